@@ -1,0 +1,38 @@
+#pragma once
+// A whole game in memory: every screen created as start-up creates them, with the test Ui and a clock set by
+// hand. Tests drive it through handlers and widgets by designer name.
+#include "shell/screens.h"
+#include "toolkit/clock.h"
+#include "toolkit/scriptedui.h"
+
+#include <QLineEdit>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class TForm1;
+
+struct GameFixture
+{
+    ScriptedUi ui;
+    ManualClock clock;
+    std::unique_ptr<Screens> screens;
+
+    GameFixture();
+    ~GameFixture();
+
+    Screens &s() { return *screens; }
+
+    // Runs a handler as one event of the game, as a click or a timer event would (errors become error boxes,
+    // requested closes take effect afterwards).
+    void event(const std::function<void()> &handler);
+    // One timer event of the flight clock at the clock's current time.
+    void timerEvent();
+    // Moves the clock on by a second and delivers one timer event: one tick.
+    void tick();
+    // Opens the flight screen from the hub as "Полет" does.
+    void openFlight();
+};
+
+// The text of a field of a screen, found by designer name ("Form6", "Edit4").
+QString fieldText(QWidget *screen, const char *name);

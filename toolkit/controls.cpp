@@ -1,0 +1,152 @@
+#include "controls.h"
+
+#include "fonts.h"
+
+#include <QHash>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+QWidget *create(Kind kind, QWidget *parent, const Control &c)
+{
+    switch (kind) {
+    case Kind::Strip: {
+        auto *label = new QLabel(c.text, parent);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(stripFont(c.text));
+        const char *look = (c.look & Look::StripRed) ? "stripred" : (c.look & Look::StripHighlight) ? "striphighlight" : "strip";
+        label->setProperty("look", QString::fromLatin1(look));
+        label->setGeometry(0, 0, parent->width(), 16);
+        return label;
+    }
+    case Kind::Label: {
+        auto *label = new QLabel(c.text, parent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(c.look & Look::Wrap);
+        if (c.look & Look::RedText)
+            label->setProperty("look", QStringLiteral("red"));
+        if (c.look & Look::BlueText)
+            label->setProperty("look", QStringLiteral("blue"));
+        if (c.look & Look::HandCursor)
+            label->setCursor(Qt::PointingHandCursor);
+        return label;
+    }
+    case Kind::Field:
+    case Kind::Edit: {
+        auto *field = new QLineEdit(c.text, parent);
+        field->setReadOnly(kind == Kind::Field);
+        field->setCursorPosition(0);
+        if (c.look & Look::BlackRed)
+            field->setProperty("look", QStringLiteral("blackred"));
+        if (c.look & Look::BlackLime)
+            field->setProperty("look", QStringLiteral("blacklime"));
+        return field;
+    }
+    case Kind::Memo: {
+        auto *memo = new QPlainTextEdit(parent);
+        memo->setReadOnly(true);
+        memo->setPlainText(c.text);
+        memo->setLineWrapMode((c.look & Look::Wrap) ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->document()->setDocumentMargin(1);
+        if (c.look & Look::BlackAqua)
+            memo->setProperty("look", QStringLiteral("blackaqua"));
+        if (c.look & Look::BlackLime)
+            memo->setProperty("look", QStringLiteral("blacklime"));
+        return memo;
+    }
+    case Kind::Button: {
+        auto *button = new QPushButton(c.text, parent);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        return button;
+    }
+    case Kind::Group:
+        return new QGroupBox(c.text, parent);
+    case Kind::Slider: {
+        auto *slider = new QSlider(Qt::Vertical, parent);
+        slider->setRange(c.minimum, c.maximum);
+        slider->setInvertedAppearance(true); // the minimum at the top
+        slider->setInvertedControls(true);
+        slider->setTickPosition(QSlider::NoTicks);
+        slider->setValue(c.minimum);
+        return slider;
+    }
+    case Kind::Picture: {
+        auto *picture = new QLabel(parent);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        picture->setScaledContents(false);
+        return picture;
+    }
+    case Kind::Pages:
+        return new QTabWidget(parent);
+    case Kind::Page: {
+        auto *tabs = qobject_cast<QTabWidget *>(parent);
+        Q_ASSERT_X(tabs, "buildControls", "a page needs a page control as its parent");
+        auto *page = new QWidget;
+        tabs->addTab(page, c.text);
+        return page;
+    }
+    case Kind::List:
+        return new QListWidget(parent);
+    }
+    return nullptr;
+}
+} // namespace
+
+void buildControls(QWidget *screen, std::initializer_list<Control> controls)
+{
+    QHash<QString, QWidget *> byName;
+    for (const Control &c : controls) {
+        QWidget *parent = screen;
+        if (c.parent) {
+            parent = byName.value(QString::fromLatin1(c.parent));
+            Q_ASSERT_X(parent, "buildControls", c.parent);
+        }
+        QWidget *widget = create(c.kind, parent, c);
+        widget->setObjectName(QString::fromLatin1(c.slot.name));
+        if (c.kind != Kind::Strip && c.kind != Kind::Page) {
+            if (c.geometry.width() > 0 && c.geometry.height() > 0) {
+                widget->setGeometry(c.geometry);
+            } else {
+                widget->adjustSize();
+                widget->move(c.geometry.topLeft());
+            }
+        }
+        if (c.look & Look::Hidden)
+            widget->setVisible(false);
+        if (c.look & Look::Disabled)
+            widget->setEnabled(false);
+        byName.insert(QString::fromLatin1(c.slot.name), widget);
+        if (c.slot.assign) {
+            c.slot.assign(widget);
+        }
+    }
+}
+
+QStringList memoLines(const QPlainTextEdit *memo)
+{
+    const QTextDocument *doc = memo->document();
+    QStringList lines;
+    if (doc->isEmpty())
+        return lines;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        lines << b.text();
+    return lines;
+}
+
+void memoSetSingleLine(QPlainTextEdit *memo, const QString &line)
+{
+    memo->setPlainText(line);
+}
+
+void memoSetLines(QPlainTextEdit *memo, const QStringList &lines)
+{
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+bool ownEnabled(const QWidget *widget)
+{
+    return !widget->testAttribute(Qt::WA_ForceDisabled);
+}

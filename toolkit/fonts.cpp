@@ -1,0 +1,74 @@
+#include "fonts.h"
+
+#include <QFile>
+#include <QFontDatabase>
+
+namespace {
+bool g_fixedsysLoaded = false;
+
+bool addFont(const QString &path)
+{
+    return QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0;
+}
+
+bool isLatin1(const QString &text)
+{
+    for (QChar c : text)
+        if (c.unicode() > 0xFF)
+            return false;
+    return true;
+}
+} // namespace
+
+void loadGameFonts()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    addFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+    addFont(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"));
+    g_fixedsysLoaded = addFont(QStringLiteral("/usr/share/wine/fonts/fixedsys.ttf"));
+    addFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf"));
+}
+
+QFont gameFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    font.setPointSize(8);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+QFont stripFont(const QString &text)
+{
+    QFont font;
+    if (g_fixedsysLoaded && isLatin1(text)) {
+        font.setFamily(QStringLiteral("Fixedsys"));
+        font.setPixelSize(14);
+    } else {
+        font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Monospace")});
+        font.setStyleHint(QFont::Monospace);
+        font.setBold(true);
+        font.setPixelSize(12);
+    }
+    return font;
+}
+
+QString formStyleSheet()
+{
+    return QStringLiteral(
+        "QLineEdit { border: 1px solid #7f9db9; background: white; color: black; padding: 0px 1px; }"
+        "QLineEdit:read-only { background: white; }"
+        "QLineEdit[look=\"blackred\"] { background: black; color: red; }"
+        "QLineEdit[look=\"blacklime\"] { background: black; color: lime; }"
+        "QPlainTextEdit { border: 1px solid #7f9db9; }"
+        "QPlainTextEdit[look=\"blackaqua\"] { background: black; color: aqua; }"
+        "QPlainTextEdit[look=\"blacklime\"] { background: black; color: lime; }"
+        "QLabel[look=\"red\"] { color: red; }"
+        "QLabel[look=\"blue\"] { color: blue; }"
+        "QLabel[look=\"strip\"] { background: #0000ff; color: white; }"
+        "QLabel[look=\"stripred\"] { background: #ff0000; color: white; }"
+        "QLabel[look=\"striphighlight\"] { background: palette(highlight); color: white; }");
+}

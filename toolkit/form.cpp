@@ -1,0 +1,88 @@
+#include "form.h"
+
+#include "fonts.h"
+#include "ui.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+Form::Form(Ui &ui, const QString &objectName, const QString &title, int clientWidth, int clientHeight)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_ui(ui)
+{
+    setObjectName(objectName);
+    setWindowTitle(title);
+    setFixedSize(clientWidth, clientHeight);
+    setFont(gameFont());
+    setModal(true);
+    setSizeGripEnabled(false);
+    setStyleSheet(formStyleSheet());
+}
+
+void Form::showModal()
+{
+    m_ui.runModal(this);
+}
+
+void Form::requestClose()
+{
+    if (EventGuard::inEvent())
+        EventGuard::deferClose(this);
+    else
+        closeNow();
+}
+
+void Form::closeNow()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    guard([this] { FormClose(); });
+    m_closing = false;
+    QDialog::done(QDialog::Rejected);
+}
+
+void Form::guard(const std::function<void()> &handler)
+{
+    EventGuard::run(m_ui, this, handler);
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    centreOnScreen();
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        guard([this] { FormActivate(); });
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // A close asked for by the window system (Alt+F4) runs the same close as a button does.
+    event->ignore();
+    requestClose();
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    // Escape does not close a screen: only its own buttons do.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Form::reject()
+{
+    requestClose();
+}
+
+void Form::centreOnScreen()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+}

@@ -1,0 +1,83 @@
+#include "ui.h"
+
+#include "form.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+QString errorBoxText(const QString &message)
+{
+    if (message.isEmpty() || message.back() <= QLatin1Char('.'))
+        return message;
+    return message + QLatin1Char('.');
+}
+
+namespace {
+void messageBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
+{
+    QMessageBox box(icon, applicationTitle, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+// "Name|pattern|Name|pattern" as Qt's "Name (pattern);;Name (pattern)".
+QString qtFilter(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        entries << QStringLiteral("%1 (%2)").arg(parts[i], parts[i + 1]);
+    return entries.join(QStringLiteral(";;"));
+}
+
+QString runFileDialog(QWidget *parent, const FileDialogSettings &settings, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, settings.title, settings.initialFolder, qtFilter(settings.filter));
+    dialog.setAcceptMode(mode);
+    dialog.setDefaultSuffix(settings.defaultExtension);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    // A name that does not exist may be typed in the open dialog too; the load then reports it.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+} // namespace
+
+void QtUi::information(QWidget *parent, const QString &text)
+{
+    messageBox(parent, QMessageBox::NoIcon, text);
+}
+
+void QtUi::error(QWidget *parent, const QString &message)
+{
+    messageBox(parent, QMessageBox::Critical, errorBoxText(message));
+}
+
+QString QtUi::saveFileName(QWidget *parent, const FileDialogSettings &settings)
+{
+    return runFileDialog(parent, settings, QFileDialog::AcceptSave);
+}
+
+QString QtUi::openFileName(QWidget *parent, const FileDialogSettings &settings)
+{
+    return runFileDialog(parent, settings, QFileDialog::AcceptOpen);
+}
+
+void QtUi::openMail(const QString &url)
+{
+    QDesktopServices::openUrl(QUrl(url));
+}
+
+void QtUi::runModal(Form *form)
+{
+    form->exec();
+}
+
+void QtUi::endProgram()
+{
+    QCoreApplication::exit(0);
+}

@@ -66,6 +66,8 @@ QString formStyleSheet()
         "QPlainTextEdit { border: 1px solid #7f9db9; }"
         "QPlainTextEdit[look=\"blackaqua\"] { background: black; color: aqua; }"
         "QPlainTextEdit[look=\"blacklime\"] { background: black; color: lime; }"
+        "QGroupBox { border: 1px solid #a0a0a0; border-radius: 0px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px; padding: 0px 1px; }"
         "QLabel[look=\"red\"] { color: red; }"
         "QLabel[look=\"blue\"] { color: blue; }"
         "QLabel[look=\"strip\"] { background: #0000ff; color: white; }"

@@ -1,13 +1,15 @@
 #include "altitudedialog.h"
 
+#include "form1.h"
 #include "shell/screens.h"
-#include "toolkit/controls.h"
 
 TForm3::TForm3(Screens &screens)
-    : Form(screens.ui, QStringLiteral("Form3"), QStringLiteral("Управление высотой"), 270, 78)
-    , s(screens)
+    : SliderDialog(screens, {"Form3", QStringLiteral("Управление высотой"), QStringLiteral("Управление высотой"), 270, 78,
+                             QStringLiteral("Высота (м):"), 72, 193})
 {
-    buildControls(this, {
-        {Kind::Strip, SV(Label2), nullptr, QStringLiteral("Управление высотой"), {}},
-    });
+}
+
+QSlider *TForm3::slider() const
+{
+    return s.Form1->TrackBar1;
 }

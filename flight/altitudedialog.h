@@ -1,19 +1,13 @@
 #pragma once
-#include "toolkit/form.h"
+#include "sliderdialog.h"
 
-#include <QLabel>
-
-class Screens;
-
-// Form3: the altitude dialog: types the commanded altitude.
-class TForm3 : public Form
+// Form3: the altitude dialog; serves the flight screen's altitude slider.
+class TForm3 : public SliderDialog
 {
     Q_OBJECT
 public:
     explicit TForm3(Screens &screens);
 
-    QLabel *Label2; // caption strip
-
-private:
-    Screens &s;
+protected:
+    QSlider *slider() const override;
 };

@@ -117,6 +117,15 @@ TForm1::TForm1(Screens &screens)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, [this] { guard([this] { Timer1Timer(); }); });
     onClick<TForm1>(Button5, &TForm1::Button5Click);
+    onClick<TForm1>(Button1, &TForm1::Button1Click);
+    onClick<TForm1>(Button2, &TForm1::Button2Click);
+    onClick<TForm1>(Button3, &TForm1::Button3Click);
+    onClick<TForm1>(Button4, &TForm1::Button4Click);
+    onClick<TForm1>(Button6, &TForm1::Button6Click);
+    onClick<TForm1>(Button7, &TForm1::Button7Click);
+    onClick<TForm1>(Button8, &TForm1::Button8Click);
+    onClick<TForm1>(Button9, &TForm1::Button9Click);
+    onClick<TForm1>(Button10, &TForm1::Button10Click);
 }
 
 void TForm1::Timer1Timer()
@@ -173,10 +182,7 @@ void TForm1::FormClose()
     put(txtStatus, QStringLiteral("На земле"));
     Button2->setEnabled(false);
     Button1->setEnabled(true);
-    const QString stopped = QStringLiteral("Двигатель заглушен...");
-    Memo1->clear();
-    put(Edit7, stopped);
-    memoSetSingleLine(Memo1, stopped);
+    announce(QStringLiteral("Двигатель заглушен..."));
     Timer1->setGameInterval(0);
     Memo2->clear();
 }

@@ -86,17 +86,42 @@ public:
     QLineEdit *txtAirport;    // hidden position flag: "0" at the departure, "1" away from it, "2" landed
     GameTimer *Timer1;        // the clock: interval 1000 ms while running, 0 when stopped
 
+    // Clock
     void Timer1Timer();   // one timer event: a tick when the second of the local clock has changed
     void Button5Click();  // Play/Pause
     void Edit4Change();   // the flight step
     void Edit12Change();  // the traffic step
+    // Pilot controls
+    void Button1Click();  // engine on
+    void Button2Click();  // engine off
+    void Button3Click();  // refuel: the fuel purchase, on the ground only
+    void Button7Click();  // autopilot on/off
+    void Button8Click();  // altitude dialog
+    void Button9Click();  // speed dialog
+    void Button10Click(); // retry the approach
+    void Button6Click();  // leave the flight
+    // Displays
+    void Button4Click();  // rebuilds the information panel
 
     // Stops the clock if it runs; a clock already stopped stays stopped.
     void stopClock();
+    // The autopilot's slider rule: far from the destination it holds 500 m; near it, 10 m at 200 km/h.
+    void applyAutopilot();
+    // Redraws the route map from the stopover distance, the remaining distance and the aircraft's state.
+    void drawRouteMap();
+    // The engine runs while "Включить" is disabled.
+    bool engineRunning() const;
+    // Employed by the airline while the job screen's "Наняться" is disabled.
+    bool employed() const;
 
 protected:
     void FormClose() override; // the close reset
 
 private:
+    // Moves the aircraft by the step distance and burns as much fuel.
+    void travelStep();
+    // Clears the information panel and writes one event into it and into the message line.
+    void announce(const QString &message);
+
     Screens &s;
 };

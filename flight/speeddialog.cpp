@@ -1,13 +1,15 @@
 #include "speeddialog.h"
 
+#include "form1.h"
 #include "shell/screens.h"
-#include "toolkit/controls.h"
 
 TForm4::TForm4(Screens &screens)
-    : Form(screens.ui, QStringLiteral("Form4"), QStringLiteral("Управление скоростью"), 271, 79)
-    , s(screens)
+    : SliderDialog(screens, {"Form4", QStringLiteral("Управление скоростью"), QStringLiteral("Управление скорстью"), 271, 79,
+                             QStringLiteral("Скорость (км/ч):"), 96, 169})
 {
-    buildControls(this, {
-        {Kind::Strip, SV(Label2), nullptr, QStringLiteral("Управление скорстью"), {}},
-    });
+}
+
+QSlider *TForm4::slider() const
+{
+    return s.Form1->TrackBar2;
 }

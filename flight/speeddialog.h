@@ -1,19 +1,13 @@
 #pragma once
-#include "toolkit/form.h"
+#include "sliderdialog.h"
 
-#include <QLabel>
-
-class Screens;
-
-// Form4: the speed dialog: types the commanded speed.
-class TForm4 : public Form
+// Form4: the speed dialog; serves the flight screen's speed slider.
+class TForm4 : public SliderDialog
 {
     Q_OBJECT
 public:
     explicit TForm4(Screens &screens);
 
-    QLabel *Label2; // caption strip
-
-private:
-    Screens &s;
+protected:
+    QSlider *slider() const override;
 };

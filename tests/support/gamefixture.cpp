@@ -34,6 +34,45 @@ void GameFixture::openFlight()
     hub->guard([hub] { hub->Button1Click(); });
 }
 
+void GameFixture::play()
+{
+    TForm1 *f = screens->Form1;
+    if (f->Button5->text() == QLatin1String("Play"))
+        event([f] { f->Button5Click(); });
+}
+
+void GameFixture::setEngine(bool running)
+{
+    screens->Form1->Button1->setEnabled(!running);
+    screens->Form1->Button2->setEnabled(running);
+}
+
+void GameFixture::seedFor(std::initializer_list<std::pair<qint32, qint32>> draws)
+{
+    for (quint32 msecs = 0; msecs < 86400000u; ++msecs) {
+        RandomSource r;
+        r.seed(msecs);
+        bool all = true;
+        for (const auto &[bound, wanted] : draws)
+            all = all && r.draw(bound) == wanted;
+        if (all) {
+            clock.utcMsecs = msecs;
+            return;
+        }
+    }
+    qFatal("no time of day gives these draws");
+}
+
+void setFields(QWidget *screen, std::initializer_list<std::pair<const char *, QString>> texts)
+{
+    for (const auto &[name, text] : texts) {
+        auto *field = screen->findChild<QLineEdit *>(QString::fromLatin1(name));
+        if (!field)
+            qFatal("no field %s", name);
+        field->setText(text);
+    }
+}
+
 QString fieldText(QWidget *screen, const char *name)
 {
     auto *field = screen->findChild<QLineEdit *>(QString::fromLatin1(name));

@@ -32,7 +32,17 @@ struct GameFixture
     void tick();
     // Opens the flight screen from the hub as "Полет" does.
     void openFlight();
+    // Starts the flight clock with "Play".
+    void play();
+    // Sets the engine running or stopped as the engine buttons show it, without the start's fuel.
+    void setEngine(bool running);
+    // Sets the UTC clock to the first time of day whose seeding makes the random source give these draws,
+    // each pair being (bound, wanted result).
+    void seedFor(std::initializer_list<std::pair<qint32, qint32>> draws);
 };
+
+// Writes texts into fields of a screen by designer name.
+void setFields(QWidget *screen, std::initializer_list<std::pair<const char *, QString>> texts);
 
 // The text of a field of a screen, found by designer name ("Form6", "Edit4").
 QString fieldText(QWidget *screen, const char *name);

@@ -59,6 +59,24 @@ QStringList companyRoute(int row)
 {
     return companyRoute(row, kCompanyRoutes[row].stopover, kCompanyRoutes[row].stopoverDistance);
 }
+
+QStringList hubRoute(Screens &s)
+{
+    return routeShown(s).mid(0, 4);
+}
+
+// Flies the current route from the hub to a landing at its destination.
+void land(GameFixture &game)
+{
+    game.openFlight();
+    game.play();
+    game.setEngine(true);
+    setFields(game.s().Form1, {{"txtTopl", "280"}, {"txtHeight", "10"}, {"txtSpeed", "200"}, {"txtOst", "50"},
+                               {"txtStatus", "В воздухе"}});
+    game.tick();
+    QCOMPARE(game.ui.boxTexts().constLast(), QStringLiteral("Вы благополучно достигли пункта назначения!"));
+    QVERIFY(!game.s().Form1->isVisible());
+}
 } // namespace
 
 class TestJob : public QObject
@@ -92,8 +110,9 @@ private Q_SLOTS:
         QVERIFY(game.ui.boxes.isEmpty());
     }
 
-    // The way through the states: join (A to B), a landing (B to C), a new trip (C to B), quit (B to D),
-    // a new trip while not employed (D to A); and quitting from C, joining from D.
+    // The way through the states: join (A to B), a landing (B to C), a second landing (C stays), a new trip
+    // (C to B), quit (B to D), a new trip while not employed (D to A); and quitting from C, joining from D.
+    // Landings leave the route and its pay as they were.
     void transitions()
     {
         GameFixture game;
@@ -110,8 +129,12 @@ private Q_SLOTS:
         QCOMPARE(state(s), QStringLiteral("B"));
         QCOMPARE(routeShown(s), companyRoute(1, "Omsk", "1000"));
 
-        job->Button4->setEnabled(true); // the landing at the destination
+        const QStringList assigned = hubRoute(s);
+        land(game);
         QCOMPARE(state(s), QStringLiteral("C"));
+        land(game);
+        QCOMPARE(state(s), QStringLiteral("C"));
+        QCOMPARE(hubRoute(s), assigned);
 
         game.clock.utcMsecs = kCompanyRoutes[4].seed;
         job->Button4->click();
@@ -136,7 +159,7 @@ private Q_SLOTS:
 
         game.clock.utcMsecs = kCompanyRoutes[3].seed;
         job->Button1->click();
-        job->Button4->setEnabled(true);
+        land(game);
         QCOMPARE(state(s), QStringLiteral("C"));
         job->Button2->click();
         QCOMPARE(state(s), QStringLiteral("D"));
@@ -147,7 +170,7 @@ private Q_SLOTS:
         QCOMPARE(state(s), QStringLiteral("B"));
         QCOMPARE(routeShown(s), companyRoute(0, "Omsk", "700"));
 
-        QVERIFY(game.ui.boxes.isEmpty());
+        QVERIFY(game.ui.errorTexts().isEmpty());
         QCOMPARE(job->Edit1->text(), QStringLiteral("2000"));
     }
 };

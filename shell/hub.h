@@ -1,4 +1,5 @@
 #pragma once
+#include "savegame/saveload.h"
 #include "toolkit/form.h"
 
 #include <QGroupBox>
@@ -46,6 +47,8 @@ public:
     QPushButton *Button9;   // "Загрузить игру"
     QLabel *Label16;        // credit line, greyed
     QListWidget *ListBox1;  // hidden working list of the save and load commands
+    FileDialogSettings SaveDialog1 = saveGameDialogSettings(); // "Save File..."
+    FileDialogSettings OpenDialog1 = openGameDialogSettings(); // "Open File..."
 
     void Button1Click(); // flight hand-over
     void Button2Click(); // exit

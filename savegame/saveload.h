@@ -1,0 +1,20 @@
+#pragma once
+// The files behind the hub's save and load commands. The list text passes through a private temporary file
+// in the system's temporary folder, which exists only while a command runs; the chosen file is replaced in
+// one step, so a save that fails part-way leaves the old file as it was.
+#include "toolkit/ui.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The settings of the hub's two dialogs: games are "*.vkn" files, and the dialogs open in the home folder.
+FileDialogSettings saveGameDialogSettings();
+FileDialogSettings openGameDialogSettings();
+
+// Writes a list text through the temporary file into the saved-game file at path. Returns the message for the
+// error box, or an empty string when the file was written.
+QString storeSavedGame(const QString &path, const QByteArray &listText);
+
+// Reads the file at path and decodes it through the temporary file into listText. Returns the message for the
+// error box, or an empty string when the file was read.
+QString fetchSavedGame(const QString &path, QByteArray &listText);

@@ -119,22 +119,22 @@ void TForm8::Button1Click()
     requestClose();
 }
 
-void TForm8::Button2Click() { accept(&TForm8::Button2Click); }
-void TForm8::Button3Click() { accept(&TForm8::Button3Click); }
-void TForm8::Button4Click() { accept(&TForm8::Button4Click); }
-void TForm8::Button5Click() { accept(&TForm8::Button5Click); }
-void TForm8::Button6Click() { accept(&TForm8::Button6Click); }
-void TForm8::Button7Click() { accept(&TForm8::Button7Click); }
-void TForm8::Button8Click() { accept(&TForm8::Button8Click); }
-void TForm8::Button9Click() { accept(&TForm8::Button9Click); }
-void TForm8::Button10Click() { accept(&TForm8::Button10Click); }
-void TForm8::Button11Click() { accept(&TForm8::Button11Click); }
-void TForm8::Button12Click() { accept(&TForm8::Button12Click); }
-void TForm8::Button13Click() { accept(&TForm8::Button13Click); }
+void TForm8::Button2Click() { acceptRoute(&TForm8::Button2Click); }
+void TForm8::Button3Click() { acceptRoute(&TForm8::Button3Click); }
+void TForm8::Button4Click() { acceptRoute(&TForm8::Button4Click); }
+void TForm8::Button5Click() { acceptRoute(&TForm8::Button5Click); }
+void TForm8::Button6Click() { acceptRoute(&TForm8::Button6Click); }
+void TForm8::Button7Click() { acceptRoute(&TForm8::Button7Click); }
+void TForm8::Button8Click() { acceptRoute(&TForm8::Button8Click); }
+void TForm8::Button9Click() { acceptRoute(&TForm8::Button9Click); }
+void TForm8::Button10Click() { acceptRoute(&TForm8::Button10Click); }
+void TForm8::Button11Click() { acceptRoute(&TForm8::Button11Click); }
+void TForm8::Button12Click() { acceptRoute(&TForm8::Button12Click); }
+void TForm8::Button13Click() { acceptRoute(&TForm8::Button13Click); }
 
 // The requirement compares the hub's model text exactly with a model name; it never looks at the seats.
 // A refused route writes nothing, so the previous route and stopover stay.
-void TForm8::accept(void (TForm8::*handler)())
+void TForm8::acceptRoute(void (TForm8::*handler)())
 {
     const Route *route = nullptr;
     for (const Route &r : kRoutes)

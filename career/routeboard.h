@@ -51,7 +51,7 @@ public:
 
 private:
     // Accepts the route whose "Принимаю" runs this handler.
-    void accept(void (TForm8::*handler)());
+    void acceptRoute(void (TForm8::*handler)());
 
     Screens &s;
 };

@@ -26,7 +26,6 @@ SliderDialog::SliderDialog(Screens &screens, const Layout &layout)
 void SliderDialog::FormActivate()
 {
     put(Edit1, slider()->value());
-    Edit1->setFocus();
 }
 
 void SliderDialog::Button1Click()

@@ -9,6 +9,7 @@
 #include "screens.h"
 #include "toolkit/controls.h"
 #include "toolkit/fields.h"
+#include "toolkit/jpeg.h"
 #include "toolkit/ui.h"
 
 TForm6::TForm6(Screens &screens)
@@ -58,6 +59,9 @@ TForm6::TForm6(Screens &screens)
         {Kind::Label, SV(Label16), nullptr, "© 2026 Skyvorn team. All rights reserved.", {8, 360, 350, 13}, Look::Disabled},
         {Kind::List, SV(ListBox1), nullptr, QString(), {264, 168, 121, 97}, Look::Hidden},
     });
+
+    // The career starts with the Ту-154 and its photograph.
+    Image1->setPixmap(QPixmap::fromImage(loadJpegResource(QStringLiteral(":/pictures/tu154.jpg"))));
 
     onClick<TForm6>(Button1, &TForm6::Button1Click);
     onClick<TForm6>(Button2, &TForm6::Button2Click);

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
 
 Form::Form(Ui &ui, const QString &objectName, const QString &title, int clientWidth, int clientHeight)
@@ -53,8 +54,25 @@ void Form::showEvent(QShowEvent *event)
 {
     centreOnScreen();
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         guard([this] { FormActivate(); });
+        focusFirstField();
+    }
+}
+
+void Form::focusFirstField()
+{
+    // A screen opens with its first control in tab order focused; a field there has its text selected, so
+    // typing replaces it.
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(this) || !w->isEnabled())
+            continue;
+        if (auto *field = qobject_cast<QLineEdit *>(w); field && !field->isReadOnly()) {
+            field->setFocus(Qt::TabFocusReason);
+            field->selectAll();
+        }
+        return;
+    }
 }
 
 void Form::closeEvent(QCloseEvent *event)

@@ -47,6 +47,7 @@ protected:
 
 private:
     void centreOnScreen();
+    void focusFirstField();
 
     Ui &m_ui;
     bool m_closing = false;

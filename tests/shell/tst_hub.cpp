@@ -70,6 +70,8 @@ private Q_SLOTS:
         QVERIFY(ownEnabled(game.s().Form6->Button5));
         QVERIFY(game.s().Form6->ListBox1->isHidden());
         QVERIFY(!game.s().Form6->Label16->isEnabled());
+        // The hub shows the photograph of the start aircraft, unscaled.
+        QCOMPARE(game.s().Form6->Image1->pixmap().size(), QSize(300, 205));
     }
 
     // "Полет" copies the route and the aircraft into the flight screen and opens it, whatever the money and fuel.

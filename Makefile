@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test clean bench
+.PHONY: all deps configure build run test clean bench package
 
 all: build
 
@@ -20,6 +20,16 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure
+
+bench: deps
+	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build-release -j$(JOBS) --target skyvorn_bench
+	./build-release/bench/skyvorn_bench
+
+package: deps
+	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build-release -j$(JOBS)
+	cd build-release && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

@@ -19,7 +19,7 @@ TForm1::TForm1(Screens &screens)
     buildControls(this, {
         {Kind::Strip, SV(Label37), nullptr, applicationTitle, {}},
         {Kind::Group, SV(GroupBox4), nullptr, "Информация", {8, 24, 329, 209}},
-        {Kind::Memo, SV(Memo1), "GroupBox4", "Для начала игры нажмите \"Play\"", {8, 16, 313, 161}, Look::BlackAqua},
+        {Kind::Memo, SV(Memo1), "GroupBox4", "Для начала игры нажмите \"Play\"", {8, 16, 313, 161}, Look::BlackAqua | Look::Wrap},
         {Kind::Button, SV(Button4), "GroupBox4", "Информация о полете", {160, 152, 123, 25}, Look::Hidden},
         {Kind::Field, SV(Edit7), "GroupBox4", "Самолет готов...", {8, 184, 313, 19}, Look::BlackRed},
         {Kind::Group, SV(GroupBox1), nullptr, "Маршрут", {344, 24, 305, 97}},
@@ -99,7 +99,7 @@ TForm1::TForm1(Screens &screens)
         {Kind::Button, SV(Button10), "GroupBox9", "Повтор", {8, 16, 121, 25}, Look::Disabled},
         {Kind::Label, SV(Label17), "GroupBox9", "Пользуйтесь только после неудачного захода на посадку!", {8, 48, 139, 39}, Look::RedText | Look::Wrap},
         {Kind::Group, SV(GroupBox12), nullptr, "Карта", {360, 352, 233, 161}},
-        {Kind::Memo, SV(Memo2), "GroupBox12", "\n\n", {8, 16, 217, 137}, Look::BlackLime},
+        {Kind::Memo, SV(Memo2), "GroupBox12", "\n\n", {8, 16, 217, 137}, Look::BlackLime | Look::Wrap},
         {Kind::Group, SV(GroupBox11), nullptr, "Промежуточная посадка", {600, 368, 177, 97}},
         {Kind::Label, "Label42", "GroupBox11", "Аэропорт:", {8, 16, 0, 0}},
         {Kind::Field, SV(txtProm_Airport), "GroupBox11", "Omsk", {8, 32, 161, 19}},

@@ -30,3 +30,19 @@ wait_for_pixel() {
 click() {
   xdotool mousemove "$1" "$2" sleep 0.1 click 1
 }
+
+# crop <png> <x> <y> <w> <h> <out>: a region of a screenshot, for comparing what a control shows.
+crop() { convert "$1" -crop "$4x$5+$2+$3" +repage "$6" 2>/dev/null; }
+same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
+
+# Visible top-level windows titled with the application title (background, hub, flight screen, boxes).
+title_windows() { xdotool search --onlyvisible --name '^Skyvorn 1\.091$' 2>/dev/null | wc -l; }
+
+# type_into_dialog <strip x> <strip y> <text> <ok x> <ok y>: waits for a dialog's caption strip, types a value
+# over the selected field text and presses OK.
+type_into_dialog() {
+  wait_for_pixel 5 "$artifacts/dialog.png" "$1" "$2" "$STRIP_BLUE" || fail "dialog did not open"
+  xdotool type --delay 50 "$3"
+  click "$4" "$5"
+  sleep 0.3
+}

@@ -101,9 +101,8 @@ private Q_SLOTS:
         scrambled.replace(body, photo.size() - 2 - body, randomBytes(int(photo.size() - 2 - body), 11));
         QTest::newRow("valid headers, corrupt scan data") << scrambled;
         // These two decode to a whole picture with only a warning from libjpeg, which must count as failure.
-        QByteArray badCodes = photo;
-        badCodes.replace((body + photo.size()) / 2, 8, QByteArray("\xFF\x00\xFF\x00\xFF\x00\xFF\x00", 8));
-        QTest::newRow("invalid Huffman codes") << badCodes;
+        QTest::newRow("scan data cut short, end marker kept")
+            << photo.left((body + photo.size()) / 2) + QByteArray("\xFF\xD9", 2);
         QTest::newRow("garbage before the end marker") << photo.left(photo.size() - 2) + "garbage" + "\xFF\xD9";
         QByteArray wrongSize = photo;
         const qsizetype sof = photo.indexOf(QByteArray("\xFF\xC0", 2));

@@ -358,13 +358,6 @@ void drawFin(QPainter &painter, const Camera &camera, const Light &light, const 
     painter.drawEllipse(c + QPointF(0, 0.55 * r), 0.09 * r, 0.09 * r);
     painter.setClipping(false);
 
-    // Leading edge: a polished strip.
-    QPen edge(shade(metal, Vec3{1, -0.5, 0.4}, toEye, light), 0.16);
-    painter.setPen(edge);
-    QPolygonF leading;
-    for (size_t i = 0; i + 1 < fin.outline.size() && i < 2; ++i)
-        leading << outline[qsizetype(i)];
-    painter.drawPolyline(leading);
     painter.restore();
 }
 
@@ -707,17 +700,17 @@ UnderwingJet il86()
     j.logoRadius = 1.6;
 
     Nacelle inner;
-    inner.front = 19.8;
+    inner.front = 18.4;
     inner.y = -8.4;
-    inner.z = -3.25;
+    inner.z = -3.75;
     inner.length = 6.4;
     inner.radius = 0.98;
     inner.exhaust = 0.66;
     inner.maxAt = 0.45;
     Nacelle outer = inner;
-    outer.front = 24.4;
+    outer.front = 23.0;
     outer.y = -14.4;
-    outer.z = -2.7;
+    outer.z = -3.2;
     j.engines = {inner, outer};
 
     j.gearHeight = 1.9;
@@ -730,12 +723,13 @@ UnderwingJet il86()
 // Pylon from the top of a nacelle up to the wing's underside, in the nacelle's vertical plane.
 void drawPylon(QPainter &painter, const Camera &camera, const Light &light, const Nacelle &n, const Wing &w)
 {
+    const int side = n.y < 0 ? -1 : 1;
     const double b = std::abs(n.y) - w.rootY;
-    const Vec3 le = w.at(b, 0, n.y < 0 ? -1 : 1), te = w.at(b, 1, n.y < 0 ? -1 : 1);
+    const Vec3 le = w.at(b, 0, side), mid = w.at(b, 0.6, side);
     const double top = n.z + n.radius * 0.8;
-    std::vector<Vec3> pts{Vec3{-(n.front + 0.7), n.y, top}, Vec3{le.x + 0.6, n.y, le.z - 0.25},
-                          Vec3{te.x + 0.3, n.y, te.z - 0.15}, Vec3{-(n.front + n.length * 0.95), n.y, top}};
-    drawPanel(painter, camera, light, pts, wingGrey, 0.6);
+    std::vector<Vec3> pts{Vec3{-(n.front + 0.9), n.y, top}, Vec3{le.x + 0.4, n.y, le.z - 0.25},
+                          Vec3{mid.x, n.y, mid.z - 0.2}, Vec3{-(n.front + n.length * 0.8), n.y, top}};
+    drawPanel(painter, camera, light, pts, QColor(222, 224, 228), 0.6);
 }
 
 Nacelle mirrored(Nacelle n)

@@ -111,18 +111,6 @@ void TForm1::Button6Click()
         QLineEdit *money = s.Form6->Edit4;
         put(money, wrapAdd(num(money), wrapMul(kFuelPrice, fuel)));
     }
-    put(txtAirport, QStringLiteral("0"));
-    put(txtHeight, QStringLiteral("0"));
-    put(txtSpeed, QStringLiteral("0"));
-    put(txtTopl, QStringLiteral("0"));
-    put(txtTime, QStringLiteral("0"));
-    put(txtPower, QStringLiteral("0"));
-    put(txtOst, QStringLiteral("5000"));
-    TrackBar1->setValue(0);
-    TrackBar2->setValue(0);
-    put(txtStatus, kOnGround);
-    Button2->setEnabled(false);
-    Button1->setEnabled(true);
-    announce(QStringLiteral("Двигатель заглушен..."));
+    resetFlight();
     requestClose();
 }

@@ -167,9 +167,8 @@ void TForm1::stopClock()
         Button5Click();
 }
 
-void TForm1::FormClose()
+void TForm1::resetFlight()
 {
-    stopClock();
     put(txtAirport, QStringLiteral("0"));
     put(txtHeight, QStringLiteral("0"));
     put(txtSpeed, QStringLiteral("0"));
@@ -183,6 +182,13 @@ void TForm1::FormClose()
     Button2->setEnabled(false);
     Button1->setEnabled(true);
     announce(QStringLiteral("Двигатель заглушен..."));
+}
+
+void TForm1::FormClose()
+{
+    // The fuel left on board is dropped here; it was sold back before the close where that applies.
+    stopClock();
+    resetFlight();
     Timer1->setGameInterval(0);
     Memo2->clear();
 }

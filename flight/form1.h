@@ -122,6 +122,8 @@ private:
     void travelStep();
     // Clears the information panel and writes one event into it and into the message line.
     void announce(const QString &message);
+    // Puts the flight values back as a flight starts: on the ground at the departure, engine stopped.
+    void resetFlight();
 
     Screens &s;
 };

@@ -6,7 +6,6 @@
 
 TForm12::TForm12(Screens &screens)
     : Form(screens.ui, QStringLiteral("Form12"), QStringLiteral("Help"), 618, 446)
-    , s(screens)
 {
     const QList<HelpPage> &pages = helpPages();
     // clang-format off

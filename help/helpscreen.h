@@ -26,7 +26,4 @@ public:
     QPushButton *Button1;     // "Close"
 
     void Button1Click(); // closes the help screen; the about screen is active again
-
-private:
-    Screens &s;
 };

@@ -14,6 +14,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("skyvorn"));
     QApplication::setApplicationVersion(QStringLiteral("1.091"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Lets the desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.skyvorn"));
     loadGameFonts();
 
     QtUi ui;

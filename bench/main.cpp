@@ -24,6 +24,17 @@
 #include <cstring>
 #include <functional>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer freed blocks wait in a quarantine (256 MiB by default) before they are reused, so
+// resident memory grows for tens of thousands of ticks whatever the game does. A quarantine of 4 MiB is full
+// within the first thousand ticks of a soak, after which resident memory shows the game's own growth.
+// ASAN_OPTIONS overrides these defaults.
+extern "C" const char *__asan_default_options()
+{
+    return "quarantine_size_mb=4:detect_leaks=1";
+}
+#endif
+
 namespace {
 constexpr double kTickTargetUs = 30;
 constexpr double kStartupTargetRatio = 1.5;

@@ -58,6 +58,7 @@ int runSoak(qint64 ticks)
     qint64 collisions = 0;
     QString failure;
     qint64 failedTick = 0;
+    QStringList tenths; // VmRSS in KiB after each tenth of the run
     {
         FlightRig rig;
         TForm1 *f = rig.f;
@@ -90,6 +91,8 @@ int runSoak(qint64 ticks)
                 failedTick = i;
             if (i == checkpoint)
                 rssAtCheckpoint = procStatusKib("VmRSS");
+            if (i % checkpoint == 0)
+                tenths << QString::number(procStatusKib("VmRSS"));
         }
         rssAtEnd = procStatusKib("VmRSS");
     }
@@ -110,5 +113,9 @@ int runSoak(qint64 ticks)
                         .arg(collisions));
     else
         printDetail(QStringLiteral("tick %1: %2").arg(failedTick).arg(failure));
+    printDetail(QStringLiteral("VmRSS KiB after each tenth: ") + tenths.join(QLatin1Char(' ')));
+    // In a sanitizer build LeakSanitizer looks for leaks when the program ends, after the screens and the
+    // application are gone (a report on stderr and exit code 23). A check made earlier, while the application
+    // still runs, lists blocks allocated inside fontconfig that the check at the end does not report.
     return steady ? 0 : 1;
 }

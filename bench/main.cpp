@@ -71,6 +71,8 @@ double medianPerCallBatched(int batches, int batchSize, const std::function<void
 
 QString us(double ns)
 {
+    if (ns < 1000)
+        return QString::number(ns, 'f', 1) + QStringLiteral(" ns");
     return QString::number(ns / 1000.0, 'f', 2) + QStringLiteral(" us");
 }
 

@@ -124,7 +124,6 @@ bool benchTick(int ticks)
         parts, [f] { f->guard([f] { f->drawRouteMap(); }); }, paint);
     printDetail(QStringLiteral("flight step %1 (of which information panel %2, route map %3), traffic step %4")
                     .arg(us(flightNs), us(panelNs), us(mapNs), us(trafficNs)));
-    rig.setCruise();
     return allRan;
 }
 

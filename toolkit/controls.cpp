@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace {
@@ -45,6 +46,7 @@ QWidget *create(Kind kind, QWidget *parent, const Control &c)
     case Kind::Memo: {
         auto *memo = new QPlainTextEdit(parent);
         memo->setReadOnly(true);
+        memo->setUndoRedoEnabled(false); // a display: its rewrites keep no history
         memo->setPlainText(c.text);
         memo->setLineWrapMode((c.look & Look::Wrap) ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -145,7 +147,30 @@ void memoSetSingleLine(QPlainTextEdit *memo, const QString &line)
 
 void memoSetLines(QPlainTextEdit *memo, const QStringList &lines)
 {
-    memo->setPlainText(lines.join(QLatin1Char('\n')));
+    // The flight displays are rewritten every second with mostly the same lines: only the lines that differ are
+    // replaced, so the box lays out those alone. A different number of lines rebuilds the box.
+    QTextDocument *doc = memo->document();
+    if (doc->isEmpty() || doc->blockCount() != lines.size()) {
+        memo->setPlainText(lines.join(QLatin1Char('\n')));
+        return;
+    }
+    QTextCursor cursor(doc);
+    bool editing = false;
+    QTextBlock block = doc->begin();
+    for (const QString &line : lines) {
+        if (block.text() != line) {
+            if (!editing) {
+                cursor.beginEditBlock();
+                editing = true;
+            }
+            cursor.setPosition(block.position());
+            cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+            cursor.insertText(line);
+        }
+        block = block.next();
+    }
+    if (editing)
+        cursor.endEditBlock();
 }
 
 bool ownEnabled(const QWidget *widget)

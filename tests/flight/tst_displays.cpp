@@ -85,6 +85,27 @@ private Q_SLOTS:
         QCOMPARE(memoLines(f->Memo2), lines);
     }
 
+    // Redrawing over an earlier drawing (same number of lines, some of them different) gives exactly the new
+    // lines, and the displays keep no undo history however often they are rewritten.
+    void redrawReplacesChangedLines()
+    {
+        GameFixture game;
+        TForm1 *f = game.s().Form1;
+        setScene(game, "300", "Omsk", "4300");
+        game.event([f] { f->drawRouteMap(); f->Button4Click(); });
+        setScene(game, "-5", "Нет", "3980");
+        f->txtTopl->setText(QStringLiteral("-25"));
+        game.event([f] { f->drawRouteMap(); f->Button4Click(); });
+        QCOMPARE(memoLines(f->Memo2),
+                 (QStringList{node("Frankfurt (Deutchland)"), kLink, node("Ил-86Л (3980,9000,850)"), kLink, node("Нет"),
+                              kLink, kLink, kLink, node("Novosibirsk (Russland)")}));
+        QCOMPARE(memoLines(f->Memo1).at(2), QStringLiteral("Расстояние до пункта назначения: 3980"));
+        QCOMPARE(memoLines(f->Memo1).at(3), QStringLiteral("Топливо: -25"));
+        QCOMPARE(memoLines(f->Memo1).size(), 11);
+        QCOMPARE(f->Memo1->document()->availableUndoSteps(), 0);
+        QCOMPARE(f->Memo2->document()->availableUndoSteps(), 0);
+    }
+
     // A stopover distance that is no number ends the step before the map is cleared: the last drawing stays.
     void routeMapKeepsItsDrawingOnError()
     {

@@ -7,10 +7,7 @@ binary=$1
 artifacts=$2
 source "$(dirname "$0")/lib.sh"
 
-unset QT_QPA_PLATFORM
-"$binary" &
-game=$!
-trap 'kill $game 2>/dev/null' EXIT
+start_game "$binary"
 
 hub_x=296; hub_y=322      # the hub, 688 x 379, centred
 fl_x=249; fl_y=253        # the flight screen, 782 x 518, centred
@@ -76,10 +73,4 @@ crop "$artifacts/flight-back-on-hub.png" $((hub_x + 8 + 152)) $((hub_y + 24 + 88
 same_image "$artifacts/money-before.png" "$artifacts/money-after.png" && fail "the money did not change after the landing"
 pass "back on the hub with the money changed"
 
-click $((hub_x + 8 + 56)) $((hub_y + 328 + 12))                     # "Выход"
-for _ in $(seq 50); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
-wait $game
-code=$?
-trap - EXIT
-[ "$code" -eq 0 ] || fail "exit code $code"
-pass "game ended"
+leave_through_hub $((hub_x + 8 + 56)) $((hub_y + 328 + 12))

@@ -46,3 +46,23 @@ type_into_dialog() {
   click "$4" "$5"
   sleep 0.3
 }
+
+# start_game <binary>: starts the real game on this display; $game holds its process id.
+start_game() {
+  unset QT_QPA_PLATFORM
+  "$1" &
+  game=$!
+  trap 'kill $game 2>/dev/null' EXIT
+}
+
+# leave_through_hub <x> <y>: clicks the hub's "Выход" at x, y and expects the game to end with exit code 0.
+leave_through_hub() {
+  click "$1" "$2"
+  for _ in $(seq 50); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
+  kill -0 $game 2>/dev/null && fail "the game did not end after \"Выход\""
+  wait $game
+  local code=$?
+  trap - EXIT
+  [ "$code" -eq 0 ] || fail "exit code $code after \"Выход\""
+  pass "\"Выход\" ended the game with exit code 0"
+}

@@ -5,10 +5,7 @@ binary=$1
 artifacts=$2
 source "$(dirname "$0")/lib.sh"
 
-unset QT_QPA_PLATFORM
-"$binary" &
-game=$!
-trap 'kill $game 2>/dev/null' EXIT
+start_game "$binary"
 
 # The hub (688 x 379) is centred on the 1280 x 1024 screen.
 hub_x=$(( (1280 - 688) / 2 ))
@@ -22,16 +19,4 @@ expect_pixel "$artifacts/start.png" $((hub_x + 688 + 2)) $((hub_y + 4)) "$SKY" |
 pass "background and centred hub shown"
 
 # "Выход" at 8, 328, 113 x 25 on the hub ends the game with exit code 0.
-click $((hub_x + 8 + 56)) $((hub_y + 328 + 12))
-for _ in $(seq 50); do
-  kill -0 $game 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 $game 2>/dev/null; then
-  fail "the game did not end after \"Выход\""
-fi
-wait $game
-code=$?
-trap - EXIT
-[ "$code" -eq 0 ] || fail "exit code $code after \"Выход\""
-pass "\"Выход\" ended the game with exit code 0"
+leave_through_hub $((hub_x + 8 + 56)) $((hub_y + 328 + 12))

@@ -59,14 +59,15 @@ while [ "$(date +%s)" -lt "$deadline" ]; do
   shot "$artifacts/flight-now.png"
   crop "$artifacts/flight-now.png" $((fl_x + 8)) $((fl_y + 456)) 81 25 "$artifacts/play-now.png"
   if same_image "$artifacts/play-now.png" "$artifacts/play-caption.png"; then
-    stopovers=$((stopovers + 1))
+    stopovers=$((stopovers + 1)) # clock restarts
     cp "$artifacts/flight-now.png" "$artifacts/flight-stopover.png"
     click $play_x $play_y
+    sleep 1 # let the click take effect before the caption is looked at again
   fi
 done
 [ "$landed" -eq 1 ] || fail "no landing within 150 s"
 [ "$stopovers" -ge 1 ] || fail "the stopover landing did not stop the clock"
-pass "flight flown and landed (stopover landings: $stopovers)"
+pass "flight flown and landed (clock restarted $stopovers time(s) after a stop)"
 
 wait_for_pixel 5 "$artifacts/flight-back-on-hub.png" $((fl_x + 4)) $((fl_y + 4)) "$SKY" || fail "flight screen still open"
 crop "$artifacts/flight-back-on-hub.png" $((hub_x + 8 + 152)) $((hub_y + 24 + 88)) 185 19 "$artifacts/money-after.png"

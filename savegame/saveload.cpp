@@ -4,8 +4,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
-#include <QTemporaryFile>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 FileDialogSettings gameDialogSettings(const QString &title)
@@ -29,33 +37,138 @@ QString cannotOpen(const QString &path)
     return QStringLiteral("Cannot open file %1").arg(QDir::toNativeSeparators(path));
 }
 
-// The temporary file lies in the system's temporary folder, with a fresh name each time; QTemporaryFile makes
-// it readable by the player alone and removes it when it goes out of scope.
-QString temporaryTemplate()
+// The folder of the temporary file: the one TMPDIR names, else /tmp. A relative TMPDIR is passed over, so the
+// file never lands in the current folder, and a folder that is missing is not replaced by another (the
+// message then names the file that was tried there).
+QString temporaryFolder()
 {
-    // QDir::tempPath() is empty when the folder the system names does not exist; the file then cannot be made
-    // there, and the message names that folder.
-    QString folder = QDir::tempPath();
 #ifdef Q_OS_UNIX
-    if (folder.isEmpty())
-        folder = QDir::cleanPath(qEnvironmentVariable("TMPDIR"));
+    const QString named = qEnvironmentVariable("TMPDIR");
+    return QDir::isAbsolutePath(named) ? QDir::cleanPath(named) : QStringLiteral("/tmp");
+#else
+    return QDir::tempPath();
 #endif
-    return folder + QStringLiteral("/skyvorn-XXXXXX.tmp");
 }
 
-// Opens the temporary file; never one in the current folder.
-bool openTemporary(QTemporaryFile &temp)
+// The private temporary file that holds the list text while a command runs: a fresh name each time, made anew
+// (never an existing file, nor the target of a link planted under that name), readable by the player alone,
+// written without buffering so that a full disk shows at the write, and removed however the command ends.
+class PassFile
 {
-    return !QDir::isRelativePath(temp.fileTemplate()) && temp.open();
-}
+public:
+    ~PassFile()
+    {
+        if (made) {
+            file.close();
+            QFile::remove(file.fileName());
+        }
+    }
 
-// Puts bytes into the temporary file and reads them back from it.
-bool passThrough(QTemporaryFile &temp, const QByteArray &bytes, QByteArray &back)
-{
-    if (temp.write(bytes) != bytes.size() || !temp.flush() || !temp.seek(0))
+    // Makes the file; on failure path() is the last name tried.
+    bool make()
+    {
+        const QString folder = temporaryFolder();
+        constexpr int attempts = 8; // another name only when the one drawn is taken
+        for (int i = 0; i < attempts; ++i) {
+            const QString name =
+                QStringLiteral("skyvorn-%1.tmp")
+                    .arg(QRandomGenerator::global()->generate64() & 0xffffffffffffULL, 12, 36, QLatin1Char('0'));
+            file.setFileName(QDir(folder).filePath(name));
+            made = file.open(QIODevice::ReadWrite | QIODevice::NewOnly | QIODevice::Unbuffered,
+                             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            if (made || !QFileInfo::exists(file.fileName()))
+                return made;
+        }
         return false;
-    back = temp.readAll();
-    return back.size() == bytes.size();
+    }
+
+    QString path() const { return file.fileName(); }
+
+    // Puts bytes into the file and reads them back from it.
+    bool passThrough(const QByteArray &bytes, QByteArray &back)
+    {
+        if (file.write(bytes) != bytes.size() || !file.seek(0))
+            return false;
+        back = file.readAll();
+        return back.size() == bytes.size() && file.error() == QFileDevice::NoError;
+    }
+
+private:
+    QFile file;
+    bool made = false;
+};
+
+// Makes the data just written reach the disk: a file system that accepts the bytes and finds no room for them
+// only when it writes them out (delayed allocation) reports it here. A file system that cannot sync is no
+// failure.
+bool syncToDisk(QFileDevice &file)
+{
+#ifdef Q_OS_UNIX
+    return ::fsync(file.handle()) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EROFS;
+#else
+    Q_UNUSED(file);
+    return true;
+#endif
+}
+
+// Replaces the file at path with bytes in one step: the bytes go to a new file beside it, which takes the
+// name only when every byte is on the disk. Whatever fails, the old file stays as it was and nothing is left
+// beside it. A name that is not a regular file (a folder, a device, a pipe) is never replaced.
+bool replaceFile(const QString &path, const QByteArray &bytes)
+{
+    const QFileInfo target(path); // a link counts as what it points to
+    if (target.exists() && !target.isFile())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size() || !file.flush() || !syncToDisk(file)) {
+        file.cancelWriting(); // the new file goes when file does
+        return false;
+    }
+    return file.commit();
+}
+
+// A saved game is a few hundred bytes; a file larger than this is not one, and is not read.
+constexpr qint64 savedGameBound = 1024 * 1024;
+
+// Opens the file at path for reading: a regular file (or a link to one) of at most savedGameBound bytes.
+// Anything else, a device, a pipe, a socket or a folder, is refused before it is opened, and nothing here
+// waits: should a pipe take the name between the look and the open, it is opened without waiting for a writer
+// and refused all the same.
+bool openSavedGame(const QString &path, QFile &file)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray native = QFile::encodeName(path);
+    struct stat seen
+    {
+    };
+    if (native.isEmpty() || ::stat(native.constData(), &seen) != 0 || !S_ISREG(seen.st_mode) ||
+        seen.st_size > savedGameBound)
+        return false;
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    if (::fstat(fd, &seen) != 0 || !S_ISREG(seen.st_mode) || seen.st_size > savedGameBound ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+#else
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > savedGameBound)
+        return false;
+    file.setFileName(path);
+    return file.open(QIODevice::ReadOnly);
+#endif
+}
+
+// Reads the open saved game whole; one byte over the bound shows a file that grew since it was opened.
+bool readSavedGame(QFile &file, QByteArray &contents)
+{
+    contents = file.read(savedGameBound + 1);
+    return file.error() == QFileDevice::NoError && contents.size() <= savedGameBound;
 }
 } // namespace
 
@@ -71,36 +184,30 @@ FileDialogSettings openGameDialogSettings()
 
 QString storeSavedGame(const QString &path, const QByteArray &listText)
 {
-    QTemporaryFile temp(temporaryTemplate());
-    if (!openTemporary(temp))
-        return cannotCreate(temp.fileTemplate());
+    PassFile temp;
+    if (!temp.make())
+        return cannotCreate(temp.path());
     QByteArray text;
-    if (!passThrough(temp, listText, text))
-        return cannotCreate(temp.fileName());
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return cannotCreate(path);
-    const QByteArray encoded = encodeSaveFile(text);
-    if (file.write(encoded) != encoded.size() || !file.commit())
+    if (!temp.passThrough(listText, text))
+        return cannotCreate(temp.path());
+    if (!replaceFile(path, encodeSaveFile(text)))
         return cannotCreate(path);
     return {};
 }
 
 QString fetchSavedGame(const QString &path, QByteArray &listText)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openSavedGame(path, file))
         return cannotOpen(path);
-    QTemporaryFile temp(temporaryTemplate());
-    if (!openTemporary(temp))
-        return cannotCreate(temp.fileTemplate());
-
-    const QByteArray contents = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    PassFile temp;
+    if (!temp.make())
+        return cannotCreate(temp.path());
+    QByteArray contents;
+    if (!readSavedGame(file, contents))
         return cannotOpen(path);
     file.close();
-    if (!passThrough(temp, decodeSaveFile(contents), listText))
-        return cannotCreate(temp.fileName());
+    if (!temp.passThrough(decodeSaveFile(contents), listText))
+        return cannotCreate(temp.path());
     return {};
 }

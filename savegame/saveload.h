@@ -11,10 +11,12 @@
 FileDialogSettings saveGameDialogSettings();
 FileDialogSettings openGameDialogSettings();
 
-// Writes a list text through the temporary file into the saved-game file at path. Returns the message for the
-// error box, or an empty string when the file was written.
+// Writes a list text through the temporary file into the saved-game file at path; the old file is replaced only
+// once every byte of the new one is on the disk, and a name that is not a regular file is never replaced. Returns the
+// message for the error box, or an empty string when the file was written.
 QString storeSavedGame(const QString &path, const QByteArray &listText);
 
-// Reads the file at path and decodes it through the temporary file into listText. Returns the message for the
+// Reads the file at path, a regular file of at most 1 MiB (anything else is refused unread: a device, a pipe, a
+// larger file), and decodes it through the temporary file into listText. Returns the message for the
 // error box, or an empty string when the file was read.
 QString fetchSavedGame(const QString &path, QByteArray &listText);

@@ -22,13 +22,16 @@ void messageBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
     box.exec();
 }
 
-// "Name|pattern|Name|pattern" as Qt's "Name (pattern);;Name (pattern)".
+// "Name|pattern|Name|pattern" as Qt's "Name (pattern);;Name (pattern)". "*.*" stands for every file, names
+// without a dot included, as it does in the game's filters; to Qt's dialog it would mean names with a dot.
 QString qtFilter(const QString &filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList entries;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        entries << QStringLiteral("%1 (%2)").arg(parts[i], parts[i + 1]);
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString pattern = parts[i + 1] == QLatin1String("*.*") ? QStringLiteral("*") : parts[i + 1];
+        entries << QStringLiteral("%1 (%2)").arg(parts[i], pattern);
+    }
     return entries.join(QStringLiteral(";;"));
 }
 
@@ -36,6 +39,11 @@ QString runFileDialog(QWidget *parent, const FileDialogSettings &settings, QFile
 {
     QFileDialog dialog(parent, settings.title, settings.initialFolder, qtFilter(settings.filter));
     dialog.setAcceptMode(mode);
+    // Qt's own dialog on every desktop, so that it behaves the same everywhere: a desktop's native dialog may
+    // refuse a name that does not exist or ask before replacing a file. Its filter entries read as the names
+    // alone, "Skyvorn" and "All Files".
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     dialog.setDefaultSuffix(settings.defaultExtension);
     dialog.setOption(QFileDialog::ReadOnly, false);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);

@@ -3,6 +3,7 @@
 #include "career/aircraftmarket.h"
 #include "savegame/savefile.h"
 #include "savegame/windows1251.h"
+#include "savesandbox.h"
 #include "shell/hub.h"
 #include "support/gamefixture.h"
 #include "support/testmain.h"
@@ -16,105 +17,10 @@
 #include <random>
 
 namespace {
-// The hub's saved fields in the order of the file.
-const char *const savedFieldNames[] = {"Edit1",  "Edit2", "Edit3", "Edit4", "Edit10", "Edit11",
-                                       "Edit12", "Edit5", "Edit6", "Edit7", "Edit8",  "Edit9"};
-
-QStringList careerOf(TForm6 *hub)
-{
-    QStringList values;
-    for (const char *name : savedFieldNames)
-        values << fieldText(hub, name);
-    return values;
-}
-
-void setCareer(TForm6 *hub, const QStringList &values)
-{
-    for (int i = 0; i < 12; ++i)
-        hub->findChild<QLineEdit *>(QString::fromLatin1(savedFieldNames[i]))->setText(values.value(i));
-}
-
-// A career unlike any other in these tests, for seeing which fields a load changed.
-QStringList markerCareer()
-{
-    QStringList values;
-    for (int i = 1; i <= 12; ++i)
-        values << QStringLiteral("before %1").arg(i);
-    return values;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// A folder for the saved games and a temporary folder of its own that the commands use while a test runs, so
-// that a temporary file left behind shows up.
-struct Sandbox
-{
-    QTemporaryDir root;
-    QString games = root.filePath(QStringLiteral("games"));
-    QString temp = root.filePath(QStringLiteral("tmp"));
-    QByteArray oldTmpdir = qgetenv("TMPDIR");
-    bool hadTmpdir = qEnvironmentVariableIsSet("TMPDIR");
-
-    Sandbox()
-    {
-        QDir().mkpath(games);
-        QDir().mkpath(temp);
-        qputenv("TMPDIR", QFile::encodeName(temp));
-    }
-    ~Sandbox()
-    {
-        if (hadTmpdir)
-            qputenv("TMPDIR", oldTmpdir);
-        else
-            qunsetenv("TMPDIR");
-    }
-    QString game(const QString &name) const { return QDir(games).filePath(name); }
-    QStringList leftovers() const
-    {
-        return QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    }
-    QStringList gameFiles() const
-    {
-        return QDir(games).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    }
-};
-
-// Presses "Сохранить игру" / "Загрузить игру" with the player choosing path in the dialog (empty: cancel).
-void pressSave(GameFixture &game, const QString &path)
-{
-    game.ui.fileAnswers = QStringList{path};
-    game.s().Form6->Button8->click();
-}
-
-void pressLoad(GameFixture &game, const QString &path)
-{
-    game.ui.fileAnswers = QStringList{path};
-    game.s().Form6->Button9->click();
-}
-
 // A save file whose decoded text is exactly these bytes.
 QByteArray fileFor(const QByteArray &listText)
 {
     return encodeSaveFile(listText);
-}
-
-// A pixmap that none of the game's pictures can be mistaken for.
-QPixmap markerPixmap()
-{
-    QPixmap pixmap(3, 2);
-    pixmap.fill(Qt::magenta);
-    return pixmap;
 }
 
 // A career with a blank, an empty text and letters beyond ASCII, for the line-break table.
@@ -451,7 +357,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("chosen");    // relative to the games folder
         QTest::addColumn<bool>("noTempFolder"); // the system's temporary folder is missing
         QTest::addColumn<bool>("existing");     // a saved game of another career lies at the chosen path
-        QTest::addColumn<QString>("message");   // %1: the chosen path, %2: the temporary folder
+        QTest::addColumn<QString>("message");   // %1: the chosen path, %2: the temporary folder, %3: a fresh name
         QTest::newRow("load a file that does not exist")
             << false << QStringLiteral("missing.vkn") << false << false << QStringLiteral("Cannot open file %1.");
         QTest::newRow("load a folder") << false << QString() << false << false
@@ -459,9 +365,9 @@ private Q_SLOTS:
         QTest::newRow("save into a folder that does not exist") << true << QStringLiteral("nowhere/career.vkn") << false
                                                                 << false << QStringLiteral("Cannot create file %1.");
         QTest::newRow("save without a temporary folder") << true << QStringLiteral("career.vkn") << true << true
-                                                         << QStringLiteral("Cannot create file %2/skyvorn-XXXXXX.tmp.");
+                                                         << QStringLiteral("Cannot create file %2/skyvorn-%3.tmp.");
         QTest::newRow("load without a temporary folder") << false << QStringLiteral("career.vkn") << true << true
-                                                         << QStringLiteral("Cannot create file %2/skyvorn-XXXXXX.tmp.");
+                                                         << QStringLiteral("Cannot create file %2/skyvorn-%3.tmp.");
     }
     void fileErrors()
     {
@@ -494,9 +400,9 @@ private Q_SLOTS:
         else
             pressLoad(game, path);
 
-        QCOMPARE(
-            game.ui.errorTexts(),
-            QStringList{QString(message).replace(QLatin1String("%1"), path).replace(QLatin1String("%2"), tempFolder)});
+        QCOMPARE(game.ui.errorTexts().size(), 1);
+        QVERIFY2(messagePattern(message, path, tempFolder).match(game.ui.errorTexts().constFirst()).hasMatch(),
+                 qPrintable(game.ui.errorTexts().constFirst()));
         QVERIFY(cleanWhenShown);
         QCOMPARE(careerOf(hub), markerCareer());
         QCOMPARE(hub->Image1->pixmap().cacheKey(), picture);

@@ -8,6 +8,61 @@
 #include <QTextDocument>
 
 namespace {
+// Marks the labels of a table (not the caption strip, not the pictures) for naming the fields beside them.
+constexpr char captionLabel[] = "captionLabel";
+
+bool overlapsHorizontally(const QRect &a, const QRect &b)
+{
+    return a.left() <= b.right() && b.left() <= a.right();
+}
+
+// The label that names a field or slider: on a field's row, the nearest label to its left whose top lines up
+// with the field's; else (and always for a slider) the label just above it.
+QLabel *labelOf(const QWidget *control, const QList<QLabel *> &labels)
+{
+    constexpr int rowTolerance = 4; // a label's top may sit this far above its field's
+    constexpr int gapAbove = 12;    // at most this far between a label above and its control
+    const QRect c = control->geometry();
+    QLabel *best = nullptr;
+    if (!qobject_cast<const QSlider *>(control)) {
+        for (QLabel *label : labels) {
+            const QRect l = label->geometry();
+            if (l.right() < c.left() && l.top() >= c.top() - rowTolerance && l.top() <= c.top() + c.height() / 2 &&
+                (!best || l.right() > best->geometry().right()))
+                best = label;
+        }
+        if (best)
+            return best;
+    }
+    for (QLabel *label : labels) {
+        const QRect l = label->geometry();
+        if (l.bottom() < c.top() && c.top() - l.bottom() <= gapAbove && overlapsHorizontally(l, c) &&
+            (!best || l.bottom() > best->geometry().bottom()))
+            best = label;
+    }
+    return best;
+}
+
+// Gives every field and slider of a container that has a label beside it that label as its buddy, so a screen
+// reader names it by the label (and not by the group around it). Nothing on the screen changes.
+void nameByLabels(QWidget *container)
+{
+    QList<QLabel *> labels;
+    QList<QWidget *> controls;
+    for (QObject *child : container->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget || widget->isHidden())
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(widget); label && label->property(captionLabel).toBool())
+            labels << label;
+        else if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QSlider *>(widget))
+            controls << widget;
+    }
+    for (QWidget *control : controls)
+        if (QLabel *label = labelOf(control, labels))
+            label->setBuddy(control);
+}
+
 QWidget *create(Kind kind, QWidget *parent, const Control &c)
 {
     switch (kind) {
@@ -15,7 +70,9 @@ QWidget *create(Kind kind, QWidget *parent, const Control &c)
         auto *label = new QLabel(c.text, parent);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(stripFont(c.text));
-        const char *look = (c.look & Look::StripRed) ? "stripred" : (c.look & Look::StripHighlight) ? "striphighlight" : "strip";
+        const char *look = (c.look & Look::StripRed)         ? "stripred"
+                           : (c.look & Look::StripHighlight) ? "striphighlight"
+                                                             : "strip";
         label->setProperty("look", QString::fromLatin1(look));
         label->setGeometry(0, 0, parent->width(), 16);
         return label;
@@ -24,6 +81,7 @@ QWidget *create(Kind kind, QWidget *parent, const Control &c)
         auto *label = new QLabel(c.text, parent);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(c.look & Look::Wrap);
+        label->setProperty(captionLabel, true);
         if (c.look & Look::RedText)
             label->setProperty("look", QStringLiteral("red"));
         if (c.look & Look::BlueText)
@@ -100,6 +158,7 @@ QWidget *create(Kind kind, QWidget *parent, const Control &c)
 void buildControls(QWidget *screen, std::initializer_list<Control> controls)
 {
     QHash<QString, QWidget *> byName;
+    QList<QWidget *> containers{screen};
     for (const Control &c : controls) {
         QWidget *parent = screen;
         if (c.parent) {
@@ -126,7 +185,12 @@ void buildControls(QWidget *screen, std::initializer_list<Control> controls)
         if (c.slot.assign) {
             c.slot.assign(widget);
         }
+        if (!containers.contains(parent))
+            containers << parent;
     }
+    // Over every control of each container, those of earlier tables of the screen too.
+    for (QWidget *container : containers)
+        nameByLabels(container);
 }
 
 QStringList memoLines(const QPlainTextEdit *memo)

@@ -1,18 +1,41 @@
-// Skyvorn: start-up. Creates every screen, shows the background window and runs the message loop; the
-// background opens the hub when it first shows.
+// Skyvorn: start-up. Reads the command line, creates every screen, shows the background window and runs the
+// message loop; the background opens the hub when it first shows.
 #include "shell/background.h"
+#include "shell/commandline.h"
+#include "shell/hub.h"
 #include "shell/screens.h"
 #include "toolkit/clock.h"
 #include "toolkit/fonts.h"
 #include "toolkit/ui.h"
 
 #include <QApplication>
+#include <cstdio>
+
+namespace {
+// Reads the command line before the window system is needed, so that --help and --version work without a
+// display. Without arguments there is nothing to read.
+CommandLine readCommandLine(int argc, char *argv[])
+{
+    if (argc <= 1)
+        return {};
+    int count = argc;
+    QCoreApplication reader(count, argv);
+    describeApplication();
+    return parseCommandLine(QCoreApplication::arguments());
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    const CommandLine command = readCommandLine(argc, argv);
+    if (command.action != CommandLine::Action::Run) {
+        std::fputs(command.text.toLocal8Bit().constData(),
+                   command.action == CommandLine::Action::Print ? stdout : stderr);
+        return command.exitCode;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("skyvorn"));
-    QApplication::setApplicationVersion(QStringLiteral("1.091"));
+    describeApplication();
     QApplication::setQuitOnLastWindowClosed(false);
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.skyvorn"));
@@ -21,6 +44,8 @@ int main(int argc, char *argv[])
     QtUi ui;
     SystemClock clock;
     Screens screens(ui, clock);
+    if (!command.savedGame.isEmpty())
+        screens.Form6->loadOnOpen(command.savedGame);
     screens.Form5->show();
     return QApplication::exec();
 }

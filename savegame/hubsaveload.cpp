@@ -8,7 +8,9 @@
 #include "toolkit/fields.h"
 
 #include <QScopeGuard>
+#include <QTimer>
 #include <array>
+#include <utility>
 
 namespace {
 constexpr int savedValueCount = 12;
@@ -50,6 +52,25 @@ void TForm6::Button9Click()
     const QString path = ui().openFileName(this, OpenDialog1);
     if (path.isEmpty())
         return;
+    loadCareer(path);
+}
+
+void TForm6::loadOnOpen(const QString &path)
+{
+    m_loadOnOpen = path;
+}
+
+void TForm6::FormActivate()
+{
+    // The saved game named on the command line loads once, when the hub has appeared, as an event of its own.
+    if (m_loadOnOpen.isEmpty())
+        return;
+    QTimer::singleShot(
+        0, this, [this, path = std::exchange(m_loadOnOpen, QString())] { guard([this, path] { loadCareer(path); }); });
+}
+
+void TForm6::loadCareer(const QString &path)
+{
     QString failure;
     {
         const auto emptyList = qScopeGuard([this] { ListBox1->clear(); });

@@ -33,20 +33,20 @@ public:
     QLineEdit *Edit8;  // fuel consumption, litres per 1000 km (shown only)
     QLineEdit *Edit9;  // aircraft price, $ (shown only)
 
-    QLabel *Label1;         // caption strip
-    QGroupBox *GroupBox1;   // "Общие данные"
-    QGroupBox *GroupBox2;   // "Самолет"
-    QGroupBox *GroupBox3;   // "Маршрут"
-    QPushButton *Button1;   // "Полет": the flight hand-over
-    QPushButton *Button2;   // "Выход": ends the program
-    QPushButton *Button3;   // "Купить самолет": aircraft market
-    QPushButton *Button4;   // "О программе": about screen
-    QPushButton *Button5;   // "Выбор маршрута": route board; disabled while employed
-    QPushButton *Button7;   // "Работа": job screen
-    QPushButton *Button8;   // "Сохранить игру"
-    QPushButton *Button9;   // "Загрузить игру"
-    QLabel *Label16;        // credit line, greyed
-    QListWidget *ListBox1;  // hidden working list of the save and load commands
+    QLabel *Label1;        // caption strip
+    QGroupBox *GroupBox1;  // "Общие данные"
+    QGroupBox *GroupBox2;  // "Самолет"
+    QGroupBox *GroupBox3;  // "Маршрут"
+    QPushButton *Button1;  // "Полет": the flight hand-over
+    QPushButton *Button2;  // "Выход": ends the program
+    QPushButton *Button3;  // "Купить самолет": aircraft market
+    QPushButton *Button4;  // "О программе": about screen
+    QPushButton *Button5;  // "Выбор маршрута": route board; disabled while employed
+    QPushButton *Button7;  // "Работа": job screen
+    QPushButton *Button8;  // "Сохранить игру"
+    QPushButton *Button9;  // "Загрузить игру"
+    QLabel *Label16;       // credit line, greyed
+    QListWidget *ListBox1; // hidden working list of the save and load commands
     FileDialogSettings SaveDialog1 = saveGameDialogSettings(); // "Save File..."
     FileDialogSettings OpenDialog1 = openGameDialogSettings(); // "Open File..."
 
@@ -59,9 +59,18 @@ public:
     void Button8Click(); // save the career
     void Button9Click(); // load a career
 
+    // The saved game named on the command line: loaded as "Загрузить игру" loads a chosen file, once the hub
+    // has opened.
+    void loadOnOpen(const QString &path);
+
 protected:
+    void FormActivate() override;
     void FormClose() override;
 
 private:
+    // The load with its file chosen: the list is read, the fields set and the picture shown, or the error shown.
+    void loadCareer(const QString &path);
+
     Screens &s;
+    QString m_loadOnOpen;
 };

@@ -24,7 +24,10 @@ test: build
 bench: deps
 	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build build-release -j$(JOBS) --target skyvorn_bench
-	./build-release/bench/skyvorn_bench
+	@# Start-up is measured on real windows: under Xvfb when there is no display.
+	@if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null; then \
+	  xvfb-run -a -s '-screen 0 1280x1024x24' ./build-release/bench/skyvorn_bench; \
+	else ./build-release/bench/skyvorn_bench; fi
 
 package: deps
 	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null

@@ -3,7 +3,8 @@
 //   skyvorn_bench --soak N             N ticks of flying; resident memory and every tick checked
 //   skyvorn_bench --only tick|save|startup   one figure
 //   --ticks N, --round-trips N, --runs N      sample sizes (5000 ticks, 500 round trips, 15 processes of each kind)
-// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise; start-up runs its children on xcb too
+// when there is a display (`make bench` provides one with Xvfb).
 #include "flightrig.h"
 #include "measure.h"
 #include "soak.h"
@@ -37,8 +38,8 @@ extern "C" const char *__asan_default_options()
 
 namespace {
 constexpr double kTickTargetUs = 30;
-constexpr double kStartupTargetRatio = 1.5;
-constexpr double kMemoryTargetRatio = 1.25;
+constexpr double kStartupTargetRatio = 1.25;
+constexpr double kMemoryTargetRatio = 1.10;
 constexpr double kSaveLoadTargetUs = 100;
 
 // Median of the per-call time of a function, timed call by call, in nanoseconds.
@@ -216,71 +217,107 @@ bool benchSaveLoad(int roundTrips)
     return disk.intact;
 }
 
-bool benchStartup(int runs)
+// Start-up and peak memory of the game against the floor on one platform, the kinds taking turns.
+struct StartupFigures
+{
+    std::vector<StartupSample> game;
+    std::vector<StartupSample> floor;
+};
+
+bool sampleStartups(const QString &platform, int runs, StartupFigures &figures)
 {
     const QString program = QCoreApplication::applicationFilePath();
-    const StartupKind kinds[] = {StartupKind::Game, StartupKind::Bare, StartupKind::BareText};
-    std::vector<StartupSample> samples[3];
     QString failure;
-    // One of each first, not counted, to warm the file caches; then the kinds take turns, each starting a round
-    // in turn.
+    // One of each first, not counted, to warm the file caches; then game and floor alternate, each starting a
+    // round in turn.
     for (int round = -1; round < runs; ++round) {
-        for (int k = 0; k < 3; ++k) {
-            const int which = (k + qMax(round, 0)) % 3;
+        for (int k = 0; k < 2; ++k) {
+            const bool game = (k + qMax(round, 0)) % 2 == 0;
             StartupSample sample;
-            if (!runStartupSample(program, kinds[which], sample, failure)) {
-                printDetail(QStringLiteral("start-up: ") + failure);
+            if (!runStartupSample(program, game ? StartupKind::Game : StartupKind::Floor, platform, sample, failure)) {
+                printDetail(QStringLiteral("start-up on %1: %2").arg(platform, failure));
                 return false;
             }
             if (round >= 0)
-                samples[which].push_back(sample);
+                (game ? figures.game : figures.floor).push_back(sample);
         }
     }
-    // The median of one point or span of the samples of one kind.
-    auto med = [&samples](int which, const std::function<double(const StartupSample &)> &value) {
-        std::vector<double> values;
-        for (const StartupSample &sample : samples[which])
-            values.push_back(value(sample));
-        return median(std::move(values));
-    };
-    auto ms = [](double ns) { return QString::number(ns / 1e6, 'f', 1) + QStringLiteral(" ms"); };
-    auto painted = [](const StartupSample &x) { return x.painted; };
-    auto peak = [](const StartupSample &x) { return double(x.peakKib); };
+    return true;
+}
 
-    const double game = med(0, painted);
-    const double bare = med(1, painted);
-    const double ratio = game / bare;
-    printFigure(QStringLiteral("start-up"),
-                QStringLiteral("game to hub painted %1 = %2 x bare").arg(ms(game)).arg(ratio, 0, 'f', 2),
-                QStringLiteral("bare QApplication+QDialog painted %1").arg(ms(bare)),
-                QStringLiteral("<= %1 x").arg(kStartupTargetRatio), ratio <= kStartupTargetRatio);
-    printDetail(QStringLiteral("medians of %1 fresh processes each, from entering main()").arg(runs));
-    printDetail(QStringLiteral("game: QApplication %1, fonts %2, screens created %3, background and hub shown "
-                               "and painted %4")
-                    .arg(ms(med(0, [](const StartupSample &x) { return x.appReady; })),
-                         ms(med(0, [](const StartupSample &x) { return x.fontsLoaded - x.appReady; })),
-                         ms(med(0, [](const StartupSample &x) { return x.created - x.creating; })),
-                         ms(med(0, [](const StartupSample &x) { return x.painted - x.created; }))));
-    printDetail(QStringLiteral("bare: QApplication %1, dialog created %2, shown and painted %3")
-                    .arg(ms(med(1, [](const StartupSample &x) { return x.appReady; })),
-                         ms(med(1, [](const StartupSample &x) { return x.created - x.creating; })),
-                         ms(med(1, [](const StartupSample &x) { return x.painted - x.created; }))));
-    const double withText = med(2, painted);
-    printDetail(QStringLiteral("a bare dialog with one text label (the font system loaded): %1; game = %2 x that")
-                    .arg(ms(withText))
-                    .arg(game / withText, 0, 'f', 2));
+double medianOf(const std::vector<StartupSample> &samples, const std::function<double(const StartupSample &)> &value)
+{
+    std::vector<double> values;
+    for (const StartupSample &sample : samples)
+        values.push_back(value(sample));
+    return median(std::move(values));
+}
 
-    const double peakGame = med(0, peak);
-    const double peakBare = med(1, peak);
-    const double peakRatio = peakGame / peakBare;
-    printFigure(QStringLiteral("peak memory"),
-                QStringLiteral("game VmHWM %1 KiB = %2 x bare").arg(peakGame, 0, 'f', 0).arg(peakRatio, 0, 'f', 2),
-                QStringLiteral("bare VmHWM %1 KiB").arg(peakBare, 0, 'f', 0),
-                QStringLiteral("<= %1 x").arg(kMemoryTargetRatio), peakRatio <= kMemoryTargetRatio);
-    const double peakText = med(2, peak);
-    printDetail(QStringLiteral("a bare dialog with one text label: VmHWM %1 KiB; game = %2 x that")
-                    .arg(peakText, 0, 'f', 0)
-                    .arg(peakGame / peakText, 0, 'f', 2));
+QString ms(double ns)
+{
+    return QString::number(ns / 1e6, 'f', 1) + QStringLiteral(" ms");
+}
+
+// The figures of one platform: as goals (the platform a player runs the game on) or as detail.
+void reportStartup(const QString &platform, const StartupFigures &f, int runs, bool asGoals)
+{
+    const auto painted = [](const StartupSample &x) { return x.painted; };
+    const auto peak = [](const StartupSample &x) { return double(x.peakKib); };
+    const double game = medianOf(f.game, painted);
+    const double floor = medianOf(f.floor, painted);
+    const double ratio = game / floor;
+    const double peakGame = medianOf(f.game, peak);
+    const double peakFloor = medianOf(f.floor, peak);
+    const double peakRatio = peakGame / peakFloor;
+    if (asGoals) {
+        printFigure(QStringLiteral("start-up"),
+                    QStringLiteral("game to hub painted %1 = %2 x floor").arg(ms(game)).arg(ratio, 0, 'f', 2),
+                    QStringLiteral("floor painted %1 (%2)").arg(ms(floor), platform),
+                    QStringLiteral("<= %1 x").arg(kStartupTargetRatio), ratio <= kStartupTargetRatio);
+        printFigure(QStringLiteral("peak memory"),
+                    QStringLiteral("game VmHWM %1 KiB = %2 x floor").arg(peakGame, 0, 'f', 0).arg(peakRatio, 0, 'f', 2),
+                    QStringLiteral("floor VmHWM %1 KiB (%2)").arg(peakFloor, 0, 'f', 0).arg(platform),
+                    QStringLiteral("<= %1 x").arg(kMemoryTargetRatio), peakRatio <= kMemoryTargetRatio);
+        printDetail(QStringLiteral("medians of %1 fresh processes each, alternating, from entering main()").arg(runs));
+    } else {
+        printDetail(QStringLiteral("on %1: game %2 = %3 x floor %4; VmHWM %5 KiB = %6 x floor %7 KiB")
+                        .arg(platform, ms(game))
+                        .arg(ratio, 0, 'f', 2)
+                        .arg(ms(floor))
+                        .arg(peakGame, 0, 'f', 0)
+                        .arg(peakRatio, 0, 'f', 2)
+                        .arg(peakFloor, 0, 'f', 0));
+    }
+    printDetail(QStringLiteral("%1 game: QApplication %2, fonts %3, screens created %4, background and hub shown "
+                               "and painted %5")
+                    .arg(platform, ms(medianOf(f.game, [](const StartupSample &x) { return x.appReady; })),
+                         ms(medianOf(f.game, [](const StartupSample &x) { return x.fontsLoaded - x.appReady; })),
+                         ms(medianOf(f.game, [](const StartupSample &x) { return x.created - x.creating; })),
+                         ms(medianOf(f.game, [](const StartupSample &x) { return x.painted - x.created; }))));
+    printDetail(QStringLiteral("%1 floor: QApplication %2, windows created %3, shown and painted %4")
+                    .arg(platform, ms(medianOf(f.floor, [](const StartupSample &x) { return x.appReady; })),
+                         ms(medianOf(f.floor, [](const StartupSample &x) { return x.created - x.creating; })),
+                         ms(medianOf(f.floor, [](const StartupSample &x) { return x.painted - x.created; }))));
+}
+
+// Start-up is measured on the window system a player runs the game on (xcb, under Xvfb for `make bench`) when
+// there is a display; the offscreen figures, which hide the cost of real windows, follow as detail.
+bool benchStartup(int runs)
+{
+    const bool display = !qEnvironmentVariableIsEmpty("DISPLAY");
+    StartupFigures xcb;
+    if (display && !sampleStartups(QStringLiteral("xcb"), runs, xcb))
+        return false;
+    StartupFigures offscreen;
+    if (!sampleStartups(QStringLiteral("offscreen"), runs, offscreen))
+        return false;
+    if (display) {
+        reportStartup(QStringLiteral("xcb"), xcb, runs, true);
+        reportStartup(QStringLiteral("offscreen"), offscreen, runs, false);
+    } else {
+        printDetail(QStringLiteral("no display: start-up measured offscreen, which hides the cost of real windows"));
+        reportStartup(QStringLiteral("offscreen"), offscreen, runs, true);
+    }
     return true;
 }
 

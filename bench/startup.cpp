@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "shell/background.h"
+#include "shell/commandline.h"
 #include "shell/hub.h"
 #include "shell/screens.h"
 #include "toolkit/clock.h"
@@ -13,6 +14,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QProcess>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -67,10 +69,8 @@ const char *kindArgument(StartupKind kind)
     switch (kind) {
     case StartupKind::Game:
         return "game";
-    case StartupKind::Bare:
-        return "bare";
-    case StartupKind::BareText:
-        return "bare-text";
+    case StartupKind::Floor:
+        return "floor";
     }
     return "game";
 }
@@ -78,7 +78,7 @@ const char *kindArgument(StartupKind kind)
 
 StartupKind startupKindFromArgument(const char *argument)
 {
-    for (StartupKind kind : {StartupKind::Game, StartupKind::Bare, StartupKind::BareText})
+    for (StartupKind kind : {StartupKind::Game, StartupKind::Floor})
         if (std::strcmp(argument, kindArgument(kind)) == 0)
             return kind;
     return StartupKind::Game;
@@ -93,13 +93,14 @@ int runStartupChild(StartupKind kind, BenchClock::time_point mainEntry, int argc
     std::unique_ptr<NonBlockingUi> ui;
     std::unique_ptr<SystemClock> clock;
     std::unique_ptr<Screens> screens;
+    std::unique_ptr<QWidget> sky;
     std::unique_ptr<QDialog> dialog;
     QWidget *watched = nullptr;
     if (kind == StartupKind::Game) {
         // As the game starts: names, fonts, the screens, then the background window, which opens the hub.
-        QApplication::setApplicationName(QStringLiteral("skyvorn"));
-        QApplication::setApplicationVersion(QStringLiteral("1.091"));
+        describeApplication();
         QApplication::setQuitOnLastWindowClosed(false);
+        QGuiApplication::setDesktopFileName(QStringLiteral("org.example.skyvorn"));
         loadGameFonts();
         sample.fontsLoaded = since();
         ui = std::make_unique<NonBlockingUi>();
@@ -111,17 +112,27 @@ int runStartupChild(StartupKind kind, BenchClock::time_point mainEntry, int argc
     } else {
         sample.fontsLoaded = sample.appReady;
         sample.creating = since();
-        dialog = std::make_unique<QDialog>();
-        if (kind == StartupKind::BareText)
-            new QLabel(QStringLiteral("Полет"), dialog.get());
+        sky = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        QPalette palette = sky->palette();
+        palette.setColor(QPalette::Window, QColor(166, 202, 240));
+        sky->setPalette(palette);
+        sky->setAutoFillBackground(true);
+        dialog = std::make_unique<QDialog>(sky.get(), Qt::Dialog | Qt::FramelessWindowHint);
+        dialog->setModal(true);
+        dialog->setFixedSize(688, 379);
+        new QLabel(QStringLiteral("Полет"), dialog.get());
         sample.created = since();
         watched = dialog.get();
     }
     FirstPaint watch(watched);
-    if (kind == StartupKind::Game)
+    if (kind == StartupKind::Game) {
         screens->Form5->show();
-    else
+    } else {
+        // Over the whole screen also where no window manager maximises it, as the game's background is.
+        sky->setGeometry(QGuiApplication::primaryScreen()->geometry());
+        sky->showMaximized();
         dialog->show();
+    }
     if (waitForPaint(watch) != 0)
         return 1;
     sample.painted = nanosBetween(mainEntry, watch.at);
@@ -132,9 +143,13 @@ int runStartupChild(StartupKind kind, BenchClock::time_point mainEntry, int argc
     return 0;
 }
 
-bool runStartupSample(const QString &program, StartupKind kind, StartupSample &sample, QString &failure)
+bool runStartupSample(const QString &program, StartupKind kind, const QString &platform, StartupSample &sample,
+                      QString &failure)
 {
     QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::SeparateChannels);
     child.start(program, {QString::fromLatin1(startupChildArgument), QString::fromLatin1(kindArgument(kind))});
     if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {

@@ -13,36 +13,53 @@
 #include "hub.h"
 #include "toolkit/clock.h"
 
+template <class T> T *ScreenSlot<T>::get() const
+{
+    if (!m_screen)
+        m_screen = new T(m_screens);
+    return m_screen;
+}
+
+template <class T> void ScreenSlot<T>::destroy()
+{
+    delete m_screen;
+    m_screen = nullptr;
+}
+
+template class ScreenSlot<TForm1>;
+template class ScreenSlot<TForm2>;
+template class ScreenSlot<TForm3>;
+template class ScreenSlot<TForm4>;
+template class ScreenSlot<TForm5>;
+template class ScreenSlot<TForm6>;
+template class ScreenSlot<TForm7>;
+template class ScreenSlot<TForm8>;
+template class ScreenSlot<TForm9>;
+template class ScreenSlot<TForm11>;
+template class ScreenSlot<TForm12>;
+
 Screens::Screens(Ui &ui_, Clock &clock_)
     : ui(ui_)
     , clock(clock_)
 {
-    Form5 = new TForm5(*this);
-    Form1 = new TForm1(*this);
-    Form2 = new TForm2(*this);
-    Form3 = new TForm3(*this);
-    Form4 = new TForm4(*this);
-    Form6 = new TForm6(*this);
-    Form7 = new TForm7(*this);
-    Form8 = new TForm8(*this);
-    Form9 = new TForm9(*this);
-    Form11 = new TForm11(*this);
-    Form12 = new TForm12(*this);
+    Form5.get();
+    Form6.get();
 }
 
 Screens::~Screens()
 {
-    delete Form12;
-    delete Form11;
-    delete Form9;
-    delete Form8;
-    delete Form7;
-    delete Form6;
-    delete Form4;
-    delete Form3;
-    delete Form2;
-    delete Form1;
-    delete Form5;
+    // The screens go in the reverse of the order of start-up, those never reached aside.
+    Form12.destroy();
+    Form11.destroy();
+    Form9.destroy();
+    Form8.destroy();
+    Form7.destroy();
+    Form6.destroy();
+    Form4.destroy();
+    Form3.destroy();
+    Form2.destroy();
+    Form1.destroy();
+    Form5.destroy();
 }
 
 void Screens::seedRandom()

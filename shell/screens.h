@@ -1,6 +1,8 @@
 #pragma once
-// The registry of the game's screens. Start-up creates every screen once, in a fixed order, and they live until
-// the program ends. Screens reach each other's fields through it, by designer name.
+// The registry of the game's screens. Screens reach each other's fields through it, by designer name. The
+// background and the hub are made at start-up; every other screen is made when it is first reached, which no
+// player can tell apart from making it at start: making a screen runs none of the game's handlers, and every
+// screen, once made, lives with all it was given until the program ends.
 #include "randomsource.h"
 
 class Ui;
@@ -17,11 +19,37 @@ class TForm9;
 class TForm11;
 class TForm12;
 
+class Screens;
+
+// One screen of the registry: made on the first reach, kept until the registry ends. It stands where a pointer
+// to the screen would (s.Form7->Image1, TForm7 *market = s.Form7).
+template <class T> class ScreenSlot
+{
+public:
+    explicit ScreenSlot(Screens &screens)
+        : m_screens(screens)
+    {}
+    ~ScreenSlot() { destroy(); }
+    ScreenSlot(const ScreenSlot &) = delete;
+    ScreenSlot &operator=(const ScreenSlot &) = delete;
+
+    // The screen, made now if this is the first reach.
+    T *get() const;
+    T *operator->() const { return get(); }
+    operator T *() const { return get(); }
+    // Whether the screen has been made, without making it.
+    bool isMade() const { return m_screen != nullptr; }
+    void destroy();
+
+private:
+    Screens &m_screens;
+    mutable T *m_screen = nullptr;
+};
+
 class Screens
 {
 public:
-    // Creates the screens in start-up order: background, flight screen, about screen, altitude and speed
-    // dialogs, hub, aircraft market, route board, fuel purchase, job screen, help screen.
+    // Makes the background window and then the hub; the others follow on their first reach.
     Screens(Ui &ui, Clock &clock);
     ~Screens();
     Screens(const Screens &) = delete;
@@ -36,15 +64,15 @@ public:
     // Seeds the random source from the UTC clock, as every user does immediately before its draws.
     void seedRandom();
 
-    TForm5 *Form5 = nullptr;  // background window, the program's main window
-    TForm1 *Form1 = nullptr;  // flight screen
-    TForm2 *Form2 = nullptr;  // about screen
-    TForm3 *Form3 = nullptr;  // altitude dialog
-    TForm4 *Form4 = nullptr;  // speed dialog
-    TForm6 *Form6 = nullptr;  // hub
-    TForm7 *Form7 = nullptr;  // aircraft market
-    TForm8 *Form8 = nullptr;  // route board
-    TForm9 *Form9 = nullptr;  // fuel purchase
-    TForm11 *Form11 = nullptr; // airline job
-    TForm12 *Form12 = nullptr; // help screen
+    ScreenSlot<TForm5> Form5{*this};   // background window, the program's main window
+    ScreenSlot<TForm1> Form1{*this};   // flight screen
+    ScreenSlot<TForm2> Form2{*this};   // about screen
+    ScreenSlot<TForm3> Form3{*this};   // altitude dialog
+    ScreenSlot<TForm4> Form4{*this};   // speed dialog
+    ScreenSlot<TForm6> Form6{*this};   // hub
+    ScreenSlot<TForm7> Form7{*this};   // aircraft market
+    ScreenSlot<TForm8> Form8{*this};   // route board
+    ScreenSlot<TForm9> Form9{*this};   // fuel purchase
+    ScreenSlot<TForm11> Form11{*this}; // airline job
+    ScreenSlot<TForm12> Form12{*this}; // help screen
 };

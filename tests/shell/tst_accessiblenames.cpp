@@ -1,19 +1,35 @@
 // Screen readers name every field and slider that has a label beside it by that label, on every screen, and not
 // by the group around it.
+#include "career/aircraftmarket.h"
+#include "career/fuelpurchase.h"
+#include "career/job.h"
+#include "career/routeboard.h"
+#include "flight/altitudedialog.h"
+#include "flight/form1.h"
+#include "flight/speeddialog.h"
+#include "shell/hub.h"
 #include "support/gamefixture.h"
 #include "support/testmain.h"
-#include "toolkit/form.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QTest>
 
 namespace {
-QWidget *screenNamed(const QString &name)
+// A screen by designer name, reached through the registry as the game reaches it.
+QWidget *screenNamed(Screens &s, const QString &name)
 {
-    for (QWidget *screen : QApplication::topLevelWidgets())
-        if (qobject_cast<Form *>(screen) && screen->objectName() == name)
-            return screen;
+    const std::pair<const char *, QWidget *(*)(Screens &)> screens[] = {
+        {"Form1", [](Screens &s) -> QWidget * { return s.Form1; }},
+        {"Form3", [](Screens &s) -> QWidget * { return s.Form3; }},
+        {"Form4", [](Screens &s) -> QWidget * { return s.Form4; }},
+        {"Form6", [](Screens &s) -> QWidget * { return s.Form6; }},
+        {"Form7", [](Screens &s) -> QWidget * { return s.Form7; }},
+        {"Form8", [](Screens &s) -> QWidget * { return s.Form8; }},
+        {"Form9", [](Screens &s) -> QWidget * { return s.Form9; }},
+        {"Form11", [](Screens &s) -> QWidget * { return s.Form11; }}};
+    for (const auto &[designerName, reach] : screens)
+        if (name == QLatin1String(designerName))
+            return reach(s);
     return nullptr;
 }
 } // namespace
@@ -88,7 +104,7 @@ private Q_SLOTS:
         QFETCH(QString, control);
         QFETCH(QString, label);
         GameFixture game;
-        QWidget *form = screenNamed(screen);
+        QWidget *form = screenNamed(game.s(), screen);
         QVERIFY(form);
         auto *widget = form->findChild<QWidget *>(control);
         QVERIFY(widget);

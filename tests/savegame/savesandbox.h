@@ -98,6 +98,14 @@ inline void pressLoad(GameFixture &game, const QString &path)
     game.s().Form6->Button9->click();
 }
 
+inline void pressSaveOrLoad(GameFixture &game, bool saving, const QString &path)
+{
+    if (saving)
+        pressSave(game, path);
+    else
+        pressLoad(game, path);
+}
+
 // A pixmap that none of the game's pictures can be mistaken for.
 inline QPixmap markerPixmap()
 {
@@ -123,4 +131,15 @@ inline QRegularExpression messagePattern(const QString &message, const QString &
         }
     }
     return QRegularExpression(pattern + QLatin1Char('$'));
+}
+
+// What is wrong with the boxes shown, when they are not exactly one error box matching the pattern; empty when
+// they are.
+inline QString oneErrorMismatch(const ScriptedUi &ui, const QRegularExpression &pattern)
+{
+    const QStringList errors = ui.errorTexts();
+    if (ui.boxes.size() == 1 && errors.size() == 1 && pattern.match(errors.constFirst()).hasMatch())
+        return {};
+    return QStringLiteral("boxes shown: %1; wanted one error box matching %2")
+        .arg(ui.boxTexts().join(QLatin1String(" | ")), pattern.pattern());
 }

@@ -187,14 +187,10 @@ private Q_SLOTS:
         hub->Image1->setPixmap(markerPixmap());
         const qint64 picture = hub->Image1->pixmap().cacheKey();
 
-        if (saving)
-            pressSave(game, path);
-        else
-            pressLoad(game, path);
+        pressSaveOrLoad(game, saving, path);
 
-        QCOMPARE(game.ui.errorTexts().size(), 1);
-        QVERIFY2(messagePattern(message, path, tempFolder).match(game.ui.errorTexts().constFirst()).hasMatch(),
-                 qPrintable(game.ui.errorTexts().constFirst()));
+        const QString mismatch = oneErrorMismatch(game.ui, messagePattern(message, path, tempFolder));
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         QCOMPARE(readFile(path), earlier);
         QCOMPARE(disk.entries(), onDisk);
         QCOMPARE(box.gameFiles(), inGames);
@@ -207,10 +203,7 @@ private Q_SLOTS:
         if (fault == Fault::FullDisk) {
             QVERIFY(QFile::remove(disk.path(QStringLiteral("filler"))));
             game.ui.clear();
-            if (saving)
-                pressSave(game, path);
-            else
-                pressLoad(game, path);
+            pressSaveOrLoad(game, saving, path);
             QCOMPARE(game.ui.boxes.size(), 0);
             if (saving)
                 QCOMPARE(splitListText(decodeSaveFile(readFile(path))), markerCareer());
@@ -282,15 +275,11 @@ private Q_SLOTS:
         const qint64 picture = hub->Image1->pixmap().cacheKey();
 
         PipeRescuer rescuer(S_ISFIFO(before.st_mode) ? path : QString());
-        if (saving)
-            pressSave(game, path);
-        else
-            pressLoad(game, path);
+        pressSaveOrLoad(game, saving, path);
 
         QVERIFY2(!rescuer.released, "the command waited for a writer to come to the pipe");
-        QCOMPARE(game.ui.errorTexts().size(), 1);
-        QVERIFY2(messagePattern(message, path, box.temp).match(game.ui.errorTexts().constFirst()).hasMatch(),
-                 qPrintable(game.ui.errorTexts().constFirst()));
+        const QString mismatch = oneErrorMismatch(game.ui, messagePattern(message, path, box.temp));
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         struct stat after
         {
         };
@@ -338,11 +327,9 @@ private Q_SLOTS:
             QCOMPARE(game.ui.boxes.size(), 0);
             QCOMPARE(splitListText(decodeSaveFile(readFile(path))), careerOf(game.s().Form6));
         } else {
-            QCOMPARE(game.ui.errorTexts().size(), 1);
-            QVERIFY2(messagePattern(QStringLiteral("Cannot create file %2/skyvorn-%3.tmp."), path, folder)
-                         .match(game.ui.errorTexts().constFirst())
-                         .hasMatch(),
-                     qPrintable(game.ui.errorTexts().constFirst()));
+            const QString mismatch = oneErrorMismatch(
+                game.ui, messagePattern(QStringLiteral("Cannot create file %2/skyvorn-%3.tmp."), path, folder));
+            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         }
         QCOMPARE(QDir(box.root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2); // games, tmp
         QCOMPARE(box.leftovers(), QStringList());

@@ -6,8 +6,7 @@
 #include <QTest>
 #include <random>
 
-namespace
-{
+namespace {
 // The bytes of a literal, zero bytes included.
 template <std::size_t N> QByteArray bytes(const char (&literal)[N])
 {

@@ -395,14 +395,10 @@ private Q_SLOTS:
         game.ui.onBox = [&](const ScriptedUi::Box &) {
             cleanWhenShown = hub->ListBox1->count() == 0 && box.leftovers().isEmpty();
         };
-        if (saving)
-            pressSave(game, path);
-        else
-            pressLoad(game, path);
+        pressSaveOrLoad(game, saving, path);
 
-        QCOMPARE(game.ui.errorTexts().size(), 1);
-        QVERIFY2(messagePattern(message, path, tempFolder).match(game.ui.errorTexts().constFirst()).hasMatch(),
-                 qPrintable(game.ui.errorTexts().constFirst()));
+        const QString mismatch = oneErrorMismatch(game.ui, messagePattern(message, path, tempFolder));
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         QVERIFY(cleanWhenShown);
         QCOMPARE(careerOf(hub), markerCareer());
         QCOMPARE(hub->Image1->pixmap().cacheKey(), picture);

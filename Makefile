@@ -1,6 +1,8 @@
 # make run: set up, build and start the game.  make test: set up, build and run every test.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# CMake's build runs make again inside the build folder; its "Entering directory" lines say nothing useful.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps configure build run test clean bench package
 
@@ -16,20 +18,20 @@ build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
 run: build
-	./$(BUILD)/skyvorn
+	@./$(BUILD)/skyvorn
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure
+	@cd $(BUILD) && ctest --output-on-failure
 
 bench: deps
 	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build build-release -j$(JOBS) --target skyvorn_bench
-	./build-release/bench/skyvorn_bench
+	@./build-release/bench/skyvorn_bench
 
 package: deps
 	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build build-release -j$(JOBS)
-	cd build-release && cpack -G DEB
+	@cd build-release && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

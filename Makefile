@@ -3,6 +3,10 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 # CMake's build runs make again inside the build folder; its "Entering directory" lines say nothing useful.
 MAKEFLAGS += --no-print-directory
+SHELL := bash
+# The build shows what it compiles and links (and every warning); the lines for targets that are already up to
+# date are left out, so a build with nothing to do prints nothing. A failed build still fails.
+QUIET_UP_TO_DATE = { grep --line-buffered -Ev '^\[ *[0-9]+%\] (Built target|Automatic MOC and UIC for target) ' || true; }
 
 .PHONY: all deps configure build run test clean bench package
 
@@ -15,7 +19,7 @@ configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
 build: configure
-	@cmake --build $(BUILD) -j$(JOBS)
+	@set -o pipefail; cmake --build $(BUILD) -j$(JOBS) | $(QUIET_UP_TO_DATE)
 
 run: build
 	@./$(BUILD)/skyvorn

@@ -1,6 +1,12 @@
 # make run: set up, build and start the game.  make test: set up, build and run every test.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# CMake's build runs make again inside the build folder; its "Entering directory" lines say nothing useful.
+MAKEFLAGS += --no-print-directory
+SHELL := bash
+# The build shows what it compiles and links (and every warning); the lines for targets that are already up to
+# date are left out, so a build with nothing to do prints nothing. A failed build still fails.
+QUIET_UP_TO_DATE = { grep --line-buffered -Ev '^\[ *[0-9]+%\] (Built target|Automatic MOC and UIC for target) ' || true; }
 
 .PHONY: all deps configure build run test clean bench package
 
@@ -13,13 +19,13 @@ configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
 build: configure
-	@cmake --build $(BUILD) -j$(JOBS)
+	@set -o pipefail; cmake --build $(BUILD) -j$(JOBS) | $(QUIET_UP_TO_DATE)
 
 run: build
-	./$(BUILD)/skyvorn
+	@./$(BUILD)/skyvorn
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure
+	@cd $(BUILD) && ctest --output-on-failure
 
 bench: deps
 	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -32,7 +38,7 @@ bench: deps
 package: deps
 	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build build-release -j$(JOBS)
-	cd build-release && cpack -G DEB
+	@cd build-release && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Builds the Debian package in build-release and checks it without installing it:
+#   - lintian reports nothing at all on it, info and pedantic tags included;
 #   - the menu entry and the AppStream data pass desktop-file-validate and appstreamcli (strict, offline),
 #     both as committed and as shipped inside the package, where the metainfo is also checked against the
 #     desktop entry it launches, and the entry's command and icon name match the files shipped;
+#   - the saved-game file type: *.vkn resolves to application/x-skyvorn-save and that type to the menu entry
+#     in MIME and desktop databases built from the shipped files alone;
 #   - the package's control fields (name, version, section, maintainer, dependencies found by
 #     dpkg-shlibdeps, recommended fonts) and its exact list of files;
-#   - the shipped game is a stripped executable whose libraries all resolve on this machine.
+#   - the copyright file carries LICENSE's terms and the changelog's latest entry is this version;
+#   - the shipped game is a stripped executable in /usr/games whose libraries all resolve on this machine.
 # Usage: packaging/check-package.sh [build-dir]   (default build-release; prints "package OK" and the time taken)
 set -euo pipefail
 start=$SECONDS
@@ -19,7 +23,8 @@ fail() {
 }
 
 bash scripts/install-deps
-for tool in desktop-file-validate appstreamcli dpkg-shlibdeps dpkg-deb cpack; do
+for tool in desktop-file-validate appstreamcli dpkg-shlibdeps dpkg-deb dpkg-parsechangelog cpack lintian \
+  update-mime-database update-desktop-database; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps should install it)"
 done
 
@@ -34,11 +39,11 @@ validate_desktop packaging/$app.desktop
 appstreamcli validate --no-net --strict packaging/$app.metainfo.xml >/dev/null ||
   fail "metainfo: $(appstreamcli validate --no-net --strict packaging/$app.metainfo.xml 2>&1)"
 
-# Only the game has to be built: nothing else is installed.
+# Only the game and its compressed manual page and changelog have to be built: nothing else is installed.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j2 --target skyvorn >/dev/null
+cmake --build "$build" -j2 --target skyvorn skyvorn_docs >/dev/null
 rm -f "$build"/skyvorn_*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
+(cd "$build" && cpack -G DEB >cpack.log 2>&1) || fail "cpack failed:"$'\n'"$(cat "$build/cpack.log")"
 debs=("$build"/skyvorn_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one skyvorn_*.deb in $build, found: ${debs[*]}"
 deb=${debs[0]}
@@ -73,26 +78,42 @@ done
 # Exactly these files, nothing more (directories aside).
 expected=$(
   cat <<LIST
-./usr/bin/skyvorn
+./usr/games/skyvorn
 ./usr/share/applications/$app.desktop
+./usr/share/doc/skyvorn/changelog.gz
+./usr/share/doc/skyvorn/copyright
 ./usr/share/icons/hicolor/256x256/apps/$app.png
 ./usr/share/icons/hicolor/scalable/apps/$app.svg
+./usr/share/man/man6/skyvorn.6.gz
 ./usr/share/metainfo/$app.metainfo.xml
+./usr/share/mime/packages/$app.xml
 LIST
 )
 listing=$(dpkg-deb -c "$deb")
 actual=$(awk '$1 !~ /^d/ { print $6 }' <<<"$listing" | sort)
 [ "$actual" = "$expected" ] || fail "package files differ:"$'\n'"$(diff <(echo "$expected") <(echo "$actual"))"
-grep -Eq '^-rwxr-xr-x root/root .* \./usr/bin/skyvorn$' <<<"$listing" ||
-  fail "usr/bin/skyvorn is not an executable owned by root"
+grep -Eq '^-rwxr-xr-x root/root .* \./usr/games/skyvorn$' <<<"$listing" ||
+  fail "usr/games/skyvorn is not an executable owned by root"
+
+# lintian: any tag at all (errors, warnings, info, pedantic, experimental) fails. As root it adds a notice
+# of its own on standard error, which is no report on the package.
+lintian_err=$(mktemp)
+lintian_rc=0
+lintian_out=$(lintian --display-info --pedantic --display-experimental "$deb" 2>"$lintian_err") || lintian_rc=$?
+lintian_err_text=$(grep -vx 'running with root privileges is not recommended!' "$lintian_err" || true)
+rm -f "$lintian_err"
+[ "$lintian_rc" -eq 0 ] && [ -z "$lintian_out" ] && [ -z "$lintian_err_text" ] ||
+  fail "lintian (exit $lintian_rc) reports:"$'\n'"$lintian_out$lintian_err_text"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 
 validate_desktop "$root/usr/share/applications/$app.desktop"
-grep -qx 'Exec=skyvorn' "$root/usr/share/applications/$app.desktop" || fail "the menu entry does not start skyvorn"
-grep -qx "Icon=$app" "$root/usr/share/applications/$app.desktop" || fail "the menu entry names another icon"
+entry="$root/usr/share/applications/$app.desktop"
+grep -qx 'Exec=skyvorn %f' "$entry" || fail "the menu entry does not start skyvorn with the file it opens"
+grep -qx 'MimeType=application/x-skyvorn-save;' "$entry" || fail "the menu entry does not open saved games"
+grep -qx "Icon=$app" "$entry" || fail "the menu entry names another icon"
 # validate-tree also checks that the desktop entry the metainfo launches is in the tree.
 appstreamcli validate-tree --no-net --strict "$root" >/dev/null ||
   fail "installed tree: $(appstreamcli validate-tree --no-net --strict "$root" 2>&1)"
@@ -102,9 +123,32 @@ png="$root/usr/share/icons/hicolor/256x256/apps/$app.png"
 [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "the 256x256 icon is not a PNG"
 [ "$(od -An -tu1 -j16 -N8 "$png" | tr -s ' ' | sed 's/^ //')" = "0 0 1 0 0 0 1 0" ] || fail "the PNG icon is not 256x256"
 
-bin="$root/usr/bin/skyvorn"
+# The MIME database and the desktop database built from the shipped files alone: a saved game's name gives
+# the game's type, and the type opens the menu entry. Either tool's warnings count as failures.
+out=$(XDG_DATA_DIRS="$root/usr/share" update-mime-database "$root/usr/share/mime" 2>&1) || fail "update-mime-database failed: $out"
+[ -z "$out" ] || fail "update-mime-database reports: $out"
+grep -qx '[0-9]*:application/x-skyvorn-save:\*\.vkn' "$root/usr/share/mime/globs2" ||
+  fail "*.vkn is not application/x-skyvorn-save: $(cat "$root/usr/share/mime/globs2")"
+grep -q '<comment xml:lang="ru">' "$root/usr/share/mime/application/x-skyvorn-save.xml" ||
+  fail "the saved-game type has no Russian comment"
+out=$(update-desktop-database "$root/usr/share/applications" 2>&1) || fail "update-desktop-database failed: $out"
+[ -z "$out" ] || fail "update-desktop-database reports: $out"
+grep -qx "application/x-skyvorn-save=$app.desktop;" "$root/usr/share/applications/mimeinfo.cache" ||
+  fail "saved games do not open the menu entry: $(cat "$root/usr/share/applications/mimeinfo.cache")"
+
+# The copyright file's Expat paragraph holds LICENSE's terms (one leading blank a line, " ." for a blank line).
+doc="$root/usr/share/doc/skyvorn"
+head -1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not in the machine-readable format"
+shipped_terms=$(sed -n '/^License: Expat$/,$p' "$doc/copyright" | sed -n '/^ /p' | sed 's/^ //; s/^\.$//')
+[ "$shipped_terms" = "$(sed -n '/^Permission is hereby granted/,$p' LICENSE)" ] ||
+  fail "the copyright file's licence differs from LICENSE"
+changelog_version=$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version)
+[ "$changelog_version" = "$(field Version)" ] || fail "the changelog's latest entry is $changelog_version"
+
+bin="$root/usr/games/skyvorn"
 sections=$(readelf -S "$bin")
-grep -q '\.symtab' <<<"$sections" && fail "usr/bin/skyvorn is not stripped"
+grep -q '\.symtab' <<<"$sections" && fail "usr/games/skyvorn is not stripped"
 missing=$(ldd "$bin" | grep 'not found' || true)
 [ -z "$missing" ] || fail "unresolved libraries: $missing"
 

@@ -27,6 +27,7 @@ TForm5::TForm5(Screens &screens)
     sky.setColor(QPalette::Window, QColor(166, 202, 240));
     setPalette(sky);
     setAutoFillBackground(true);
+    becomeMainWindow();
 }
 
 void TForm5::FormActivate()

@@ -24,15 +24,22 @@ Form::Form(Ui &ui, const QString &objectName, const QString &title, int clientWi
 
 void Form::showModal()
 {
+    ModalChain &chain = m_ui.modalChain();
+    if (chain.programEnding())
+        return;
+    chain.opened(this);
     m_ui.runModal(this);
+    chain.loopReturned(this);
 }
 
 void Form::requestClose()
 {
-    if (EventGuard::inEvent())
-        EventGuard::deferClose(this);
-    else
-        closeNow();
+    m_ui.modalChain().requestClose(this);
+}
+
+void Form::becomeMainWindow()
+{
+    m_ui.modalChain().setMainWindow(this);
 }
 
 void Form::closeNow()
@@ -77,9 +84,10 @@ void Form::focusFirstField()
 
 void Form::closeEvent(QCloseEvent *event)
 {
-    // A close asked for by the window system (Alt+F4) runs the same close as a button does.
+    // A close asked for by the window system (Alt+F4, a close button) is an event of this screen, delivered by
+    // its own loop: the screen closes as soon as it has been handled, as after a click on its own button.
     event->ignore();
-    requestClose();
+    guard([this] { requestClose(); });
 }
 
 void Form::keyPressEvent(QKeyEvent *event)

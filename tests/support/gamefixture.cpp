@@ -49,16 +49,19 @@ void GameFixture::setEngine(bool running)
 
 void GameFixture::seedFor(std::initializer_list<std::pair<qint32, qint32>> draws)
 {
+    clock.utcMsecs = timeOfDayForDraws(draws);
+}
+
+quint32 timeOfDayForDraws(std::initializer_list<std::pair<qint32, qint32>> draws)
+{
     for (quint32 msecs = 0; msecs < 86400000u; ++msecs) {
         RandomSource r;
         r.seed(msecs);
         bool all = true;
         for (const auto &[bound, wanted] : draws)
             all = all && r.draw(bound) == wanted;
-        if (all) {
-            clock.utcMsecs = msecs;
-            return;
-        }
+        if (all)
+            return msecs;
     }
     qFatal("no time of day gives these draws");
 }

@@ -41,6 +41,9 @@ struct GameFixture
     void seedFor(std::initializer_list<std::pair<qint32, qint32>> draws);
 };
 
+// The first UTC time of day, in milliseconds, whose seeding makes the random source give these draws.
+quint32 timeOfDayForDraws(std::initializer_list<std::pair<qint32, qint32>> draws);
+
 // Writes texts into fields of a screen by designer name.
 void setFields(QWidget *screen, std::initializer_list<std::pair<const char *, QString>> texts);
 

@@ -20,6 +20,7 @@ Form::Form(Ui &ui, const QString &objectName, const QString &title, int clientWi
     setModal(true);
     setSizeGripEnabled(false);
     setStyleSheet(formStyleSheet());
+    setPalette(gamePalette());
 }
 
 void Form::showModal()

@@ -1,9 +1,9 @@
-// Skyvorn: start-up. Creates every screen, shows the background window and runs the message loop; the
-// background opens the hub when it first shows.
+// Skyvorn: start-up. Sets up the application, creates every screen, shows the background window and runs the
+// message loop; the background opens the hub when it first shows.
 #include "shell/background.h"
 #include "shell/screens.h"
+#include "shell/startup.h"
 #include "toolkit/clock.h"
-#include "toolkit/fonts.h"
 #include "toolkit/ui.h"
 
 #include <QApplication>
@@ -11,16 +11,11 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("skyvorn"));
-    QApplication::setApplicationVersion(QStringLiteral("1.091"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    // Lets the desktop match the windows to the menu entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.skyvorn"));
-    loadGameFonts();
+    setUpApplication(app);
 
     QtUi ui;
     SystemClock clock;
     Screens screens(ui, clock);
-    screens.Form5->show();
+    screens.Form5->show(); // maximised
     return QApplication::exec();
 }

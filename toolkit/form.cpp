@@ -60,7 +60,8 @@ void Form::guard(const std::function<void()> &handler)
 
 void Form::showEvent(QShowEvent *event)
 {
-    centreOnScreen();
+    if (!isMaximized())
+        centreOnScreen();
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
         guard([this] { FormActivate(); });

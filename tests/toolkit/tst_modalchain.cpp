@@ -92,7 +92,8 @@ private Q_SLOTS:
         bool windowInnermost = false;
         bool marked = false;
         int closesBeforeAccept = -1;
-        QStringList servedHistory;
+        QStringList servedHistory; // each value written, with the window open or closed at that moment
+        QMetaObject::Connection watch;
         bool flightHiddenAfter = false;
         QString servedInNextFlight;
 
@@ -114,18 +115,19 @@ private Q_SLOTS:
             windowInnermost = LiveGame::innermost() == dialog && dialog->isVisible();
             marked = game.ui.modalChain().closePending(f);
             closesBeforeAccept = *flightCloses;
+            const auto note = [&](const QString &value) {
+                servedHistory << value + (dialog->isVisible() ? QStringLiteral(" open") : QStringLiteral(" closed"));
+            };
             if (auto *slider = f->findChild<QSlider *>(served))
-                connect(slider, &QSlider::valueChanged, f, [&](int v) { servedHistory << QString::number(v); });
+                watch = connect(slider, &QSlider::valueChanged, f, [note](int v) { note(QString::number(v)); });
             else
-                connect(f->txtTopl, &QLineEdit::textChanged, f, [&](const QString &t) { servedHistory << t; });
+                watch = connect(f->txtTopl, &QLineEdit::textChanged, f, note);
             field->setText(typed);
             LiveGame::click(accept);
         });
         game.then([&] {
             flightHiddenAfter = !f->isVisible() && !dialog->isVisible();
-            QObject::disconnect(f->TrackBar1, nullptr, f, nullptr);
-            QObject::disconnect(f->TrackBar2, nullptr, f, nullptr);
-            QObject::disconnect(f->txtTopl, nullptr, f, nullptr);
+            QObject::disconnect(watch);
             LiveGame::click(hub->Button1); // the next flight
         });
         game.then([&] {
@@ -144,7 +146,7 @@ private Q_SLOTS:
         QVERIFY(marked);
         QCOMPARE(closesBeforeAccept, 0);
         // The window's command wrote first; the close reset ran after the window had closed.
-        QCOMPARE(servedHistory, (QStringList{written, QStringLiteral("0")}));
+        QCOMPARE(servedHistory, (QStringList{written + QStringLiteral(" open"), QStringLiteral("0 closed")}));
         QVERIFY(flightHiddenAfter);
         QCOMPARE(servedInNextFlight, QStringLiteral("0"));
         QCOMPARE(*flightCloses, 2); // the landing's close and the one of "Выход"

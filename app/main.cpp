@@ -1,11 +1,11 @@
-// Skyvorn: start-up. Reads the command line, creates every screen, shows the background window and runs the
-// message loop; the background opens the hub when it first shows.
+// Skyvorn: start-up. Reads the command line, sets up the application, creates the screens, shows the
+// background window and runs the message loop; the background opens the hub when it first shows.
 #include "shell/background.h"
 #include "shell/commandline.h"
 #include "shell/hub.h"
 #include "shell/screens.h"
+#include "shell/startup.h"
 #include "toolkit/clock.h"
-#include "toolkit/fonts.h"
 #include "toolkit/ui.h"
 
 #include <QApplication>
@@ -35,17 +35,13 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
-    describeApplication();
-    QApplication::setQuitOnLastWindowClosed(false);
-    // Lets the desktop match the windows to the menu entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.skyvorn"));
-    loadGameFonts();
+    setUpApplication(app);
 
     QtUi ui;
     SystemClock clock;
     Screens screens(ui, clock);
     if (!command.savedGame.isEmpty())
         screens.Form6->loadOnOpen(command.savedGame);
-    screens.Form5->show();
+    screens.Form5->show(); // maximised
     return QApplication::exec();
 }

@@ -1,9 +1,9 @@
 #include "startup.h"
 
 #include "shell/background.h"
-#include "shell/commandline.h"
 #include "shell/hub.h"
 #include "shell/screens.h"
+#include "shell/startup.h"
 #include "toolkit/clock.h"
 #include "toolkit/fonts.h"
 #include "toolkit/form.h"
@@ -98,10 +98,7 @@ int runStartupChild(StartupKind kind, BenchClock::time_point mainEntry, int argc
     QWidget *watched = nullptr;
     if (kind == StartupKind::Game) {
         // As the game starts: names, fonts, the screens, then the background window, which opens the hub.
-        describeApplication();
-        QApplication::setQuitOnLastWindowClosed(false);
-        QGuiApplication::setDesktopFileName(QStringLiteral("org.example.skyvorn"));
-        loadGameFonts();
+        setUpApplication(app);
         sample.fontsLoaded = since();
         ui = std::make_unique<NonBlockingUi>();
         clock = std::make_unique<SystemClock>();

@@ -46,8 +46,11 @@ void TForm1::Edit4Change()
             put(txtOst, kZero);
             if (employed())
                 s.Form11->Button4->setEnabled(true);
-            put(money, wrapAdd(num(money), num(s.Form6->Edit13)));
-            put(s.Form6->Edit2, wrapAdd(num(s.Form6->Edit2), num(s.Form6->Edit12)));
+            // Each sum converts its left field first, so a conversion error names that one.
+            const qint32 moneyNow = num(money);
+            put(money, wrapAdd(moneyNow, num(s.Form6->Edit13)));
+            const qint32 carried = num(s.Form6->Edit2);
+            put(s.Form6->Edit2, wrapAdd(carried, num(s.Form6->Edit12)));
             // Takes effect after this tick: the later stages and the traffic step still run.
             requestClose();
         }
@@ -83,7 +86,8 @@ void TForm1::Edit4Change()
 
     // 8. Engine stopped: speed, altitude and power decay; away from the departure airport the flag says so.
     if (!ownEnabled(Button2)) {
-        if (num(txtOst) < num(txtRast))
+        const qint32 remaining = num(txtOst); // converted before the route distance
+        if (remaining < num(txtRast))
             put(txtAirport, QStringLiteral("1"));
         else if (num(txtOst) < 0)
             put(txtAirport, QStringLiteral("1"));

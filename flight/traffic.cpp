@@ -26,7 +26,8 @@ void TForm1::Edit12Change()
         put(txtOth_Rast, s.random.draw(1500));
     }
 
-    const qint32 heightGap = wrapSub(num(txtHeight), num(txtOth_h));
+    const qint32 height = num(txtHeight); // converted before the neighbour's altitude
+    const qint32 heightGap = wrapSub(height, num(txtOth_h));
     const qint32 distance = num(txtOth_Rast);
     if (heightGap > -100 && heightGap < 100 && distance > -50 && distance < 50)
         put(Edit8, QStringLiteral("Коридор занят!"));

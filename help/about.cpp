@@ -88,16 +88,35 @@ void TForm2::Label11Click()
 
 bool TForm2::eventFilter(QObject *watched, QEvent *event)
 {
-    // A click is a left button released over the label it was pressed on.
-    if (event->type() == QEvent::MouseButtonRelease && (watched == Label5 || watched == Label11)) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
+    // A click is a left button pressed on a label and released over it. The second press of a double-click
+    // arrives as a double-click event; its release is no further click, so a double-click writes one mail.
+    if (watched == Label5 || watched == Label11) {
         auto *label = static_cast<QLabel *>(watched);
-        if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
-            if (label == Label5)
-                guard([this] { Label5Click(); });
-            else
-                guard([this] { Label11Click(); });
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+                m_pressedMailLabel = label;
+            break;
+        case QEvent::MouseButtonDblClick:
+            m_pressedMailLabel = nullptr;
             return true;
+        case QEvent::MouseButtonRelease: {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() != Qt::LeftButton)
+                break;
+            const bool click = m_pressedMailLabel == label && label->rect().contains(mouse->position().toPoint());
+            m_pressedMailLabel = nullptr;
+            if (click) {
+                if (label == Label5)
+                    guard([this] { Label5Click(); });
+                else
+                    guard([this] { Label11Click(); });
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
         }
     }
     return Form::eventFilter(watched, event);

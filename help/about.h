@@ -38,4 +38,5 @@ protected:
 
 private:
     Screens &s;
+    QLabel *m_pressedMailLabel = nullptr; // the mail label the left button went down on, until it comes up
 };

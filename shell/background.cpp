@@ -9,15 +9,15 @@
 #include <QTimer>
 
 namespace {
-QSize screenSize()
+QRect screenArea()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize(1024, 768);
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
 }
 } // namespace
 
 TForm5::TForm5(Screens &screens)
-    : Form(screens.ui, QStringLiteral("Form5"), applicationTitle, screenSize().width(), screenSize().height())
+    : Form(screens.ui, QStringLiteral("Form5"), applicationTitle, screenArea().width(), screenArea().height())
     , s(screens)
 {
     setModal(false);
@@ -27,6 +27,13 @@ TForm5::TForm5(Screens &screens)
     sky.setColor(QPalette::Window, QColor(166, 202, 240));
     setPalette(sky);
     setAutoFillBackground(true);
+    // Maximised, so the window manager knows it as such; and covering the screen by itself where no window
+    // manager runs to maximise it. Its size is not fixed, or a window manager would not maximise it.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setGeometry(screenArea());
+    setWindowState(Qt::WindowMaximized);
+    becomeMainWindow();
 }
 
 void TForm5::FormActivate()

@@ -113,5 +113,5 @@ void TForm6::Button7Click()
 void TForm6::FormClose()
 {
     // Closing the hub closes the main window, which ends the program; nothing is asked and nothing saved.
-    s.Form5->closeNow();
+    s.Form5->requestClose();
 }

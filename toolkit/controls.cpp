@@ -2,12 +2,30 @@
 
 #include "fonts.h"
 
+#include <QApplication>
 #include <QHash>
+#include <QProxyStyle>
+#include <QTabBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 namespace {
+constexpr int kThumbLength = 15; // pixels along the groove, as the screens' slider rows give it
+
+// A slider's style, whatever the desktop's: its thumb is kThumbLength long.
+class SliderStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_SliderLength)
+            return kThumbLength;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 // Marks the labels of a table (not the caption strip, not the pictures) for naming the fields beside them.
 constexpr char captionLabel[] = "captionLabel";
 
@@ -131,6 +149,10 @@ QWidget *create(Kind kind, QWidget *parent, const Control &c)
         slider->setInvertedControls(true);
         slider->setTickPosition(QSlider::NoTicks);
         slider->setValue(c.minimum);
+        // Created after the slider, under the same parent, so it outlives the slider.
+        auto *style = new SliderStyle(QApplication::style()->name());
+        style->setParent(parent);
+        slider->setStyle(style);
         return slider;
     }
     case Kind::Picture: {
@@ -177,6 +199,11 @@ void buildControls(QWidget *screen, std::initializer_list<Control> controls)
                 widget->move(c.geometry.topLeft());
             }
         }
+        // Children of a screen with a style sheet take the application's palette, not the screen's: each
+        // control gets the game's colours itself, and so does a page control's tab bar.
+        widget->setPalette(gamePalette());
+        if (auto *tabs = qobject_cast<QTabWidget *>(widget))
+            tabs->tabBar()->setPalette(gamePalette());
         if (c.look & Look::Hidden)
             widget->setVisible(false);
         if (c.look & Look::Disabled)

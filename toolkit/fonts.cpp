@@ -74,3 +74,31 @@ QString formStyleSheet()
         "QLabel[look=\"stripred\"] { background: #ff0000; color: white; }"
         "QLabel[look=\"striphighlight\"] { background: palette(highlight); color: white; }");
 }
+
+QPalette gamePalette()
+{
+    // Starts from the application's palette with no role set, so the roles left alone follow the desktop.
+    QPalette palette;
+    palette.setResolveMask(0);
+    const QColor face = QColor::fromRgb(kFaceColour);
+    const QColor grey(109, 109, 109);
+    palette.setColor(QPalette::Window, face);
+    palette.setColor(QPalette::Button, face);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor(247, 247, 247));
+    palette.setColor(QPalette::BrightText, Qt::white);
+    palette.setColor(QPalette::Light, Qt::white);
+    palette.setColor(QPalette::Midlight, QColor(227, 227, 227));
+    palette.setColor(QPalette::Mid, QColor(160, 160, 160));
+    palette.setColor(QPalette::Dark, QColor(160, 160, 160));
+    palette.setColor(QPalette::Shadow, QColor(105, 105, 105));
+    palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    palette.setColor(QPalette::PlaceholderText, grey);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, grey);
+    return palette;
+}

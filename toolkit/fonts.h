@@ -1,5 +1,7 @@
 #pragma once
+#include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 
 // Loads Tahoma and Fixedsys from fonts-wine, and DejaVu Sans Mono Bold for Cyrillic strip captions, when present.
@@ -10,3 +12,8 @@ QFont gameFont();
 QFont stripFont(const QString &text);
 // The look shared by every screen: flat fields, display colours, the caption strip.
 QString formStyleSheet();
+// The screens' own colours, whatever the desktop's theme: black text on the face colour, white fields, grey
+// text where disabled. The selection keeps the desktop's highlight colour.
+QPalette gamePalette();
+// The face colour of windows and buttons.
+inline constexpr QRgb kFaceColour = 0xfff0f0f0;

@@ -20,19 +20,27 @@ Form::Form(Ui &ui, const QString &objectName, const QString &title, int clientWi
     setModal(true);
     setSizeGripEnabled(false);
     setStyleSheet(formStyleSheet());
+    setPalette(gamePalette());
 }
 
 void Form::showModal()
 {
+    ModalChain &chain = m_ui.modalChain();
+    if (chain.programEnding())
+        return;
+    chain.opened(this);
     m_ui.runModal(this);
+    chain.loopReturned(this);
 }
 
 void Form::requestClose()
 {
-    if (EventGuard::inEvent())
-        EventGuard::deferClose(this);
-    else
-        closeNow();
+    m_ui.modalChain().requestClose(this);
+}
+
+void Form::becomeMainWindow()
+{
+    m_ui.modalChain().setMainWindow(this);
 }
 
 void Form::closeNow()
@@ -52,7 +60,8 @@ void Form::guard(const std::function<void()> &handler)
 
 void Form::showEvent(QShowEvent *event)
 {
-    centreOnScreen();
+    if (!isMaximized())
+        centreOnScreen();
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
         guard([this] { FormActivate(); });
@@ -77,9 +86,10 @@ void Form::focusFirstField()
 
 void Form::closeEvent(QCloseEvent *event)
 {
-    // A close asked for by the window system (Alt+F4) runs the same close as a button does.
+    // A close asked for by the window system (Alt+F4, a close button) is an event of this screen, delivered by
+    // its own loop: the screen closes as soon as it has been handled, as after a click on its own button.
     event->ignore();
-    requestClose();
+    guard([this] { requestClose(); });
 }
 
 void Form::keyPressEvent(QKeyEvent *event)

@@ -17,12 +17,12 @@ public:
 
     Ui &ui() const { return m_ui; }
 
-    // Opens the screen modally through the Ui seam; with the Qt desktop this returns when it has closed.
+    // Opens the screen modally above the innermost open screen, through the Ui seam; with the Qt desktop this
+    // returns when it has closed.
     void showModal();
-    // Closes the screen: inside an event once that event has finished, otherwise at once.
+    // Closes the screen when control is back in its own modal loop (see ModalChain); closing the main window
+    // ends the program.
     void requestClose();
-    // Runs the close handler and hides the screen, ending its modal loop.
-    void closeNow();
 
     // Runs one handler as an event of this screen (see EventGuard).
     void guard(const std::function<void()> &handler);
@@ -45,7 +45,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void reject() override;
 
+    // Makes this screen the main window, at the bottom of the chain of modal windows.
+    void becomeMainWindow();
+
 private:
+    friend class ModalChain;
+    // Runs the close handler and hides the screen, ending its modal loop.
+    void closeNow();
+
     void centreOnScreen();
     void focusFirstField();
 

@@ -1,6 +1,8 @@
 #pragma once
 // The Ui seam: everything the game asks of the desktop (message boxes, file dialogs, mail, modal windows and
 // the end of the program). The game uses QtUi; tests replace it with ScriptedUi.
+#include "modalchain.h"
+
 #include <QString>
 
 class QWidget;
@@ -33,6 +35,12 @@ public:
     virtual void runModal(Form *form) = 0;
     // Ends the program once control is back in a message loop; every modal loop ends with it.
     virtual void endProgram() = 0;
+
+    // The screens open modally on this desktop, one above the other.
+    ModalChain &modalChain() { return m_modalChain; }
+
+private:
+    ModalChain m_modalChain;
 };
 
 // The application title, on the task bar and on every message box.

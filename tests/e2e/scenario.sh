@@ -12,6 +12,8 @@ hub_x=$(( (1280 - 688) / 2 ))
 hub_y=$(( (1024 - 379) / 2 ))
 
 wait_for_pixel 5 "$artifacts/start.png" 5 5 "$SKY" || fail "no sky-blue background within 5 s"
+# Without a window manager the background still covers the whole screen.
+expect_pixel "$artifacts/start.png" 1277 1021 "$SKY" || fail "the background does not reach the bottom right corner"
 wait_for_pixel 5 "$artifacts/start.png" $((hub_x + 4)) $((hub_y + 4)) "$STRIP_BLUE" || fail "no hub caption strip at the centre within 5 s"
 # Just outside the hub's left edge the background shows again.
 expect_pixel "$artifacts/start.png" $((hub_x - 3)) $((hub_y + 4)) "$SKY" || fail "hub is not where a centred hub would be"

@@ -127,6 +127,34 @@ private Q_SLOTS:
         QCOMPARE(f->Edit1->text(), QStringLiteral("Новосибирск (Толмачево)"));
     }
 
+    // The landing's sums convert their fields in the rule's order: with both texts bad, the error names the
+    // first one. (Money is read first by the sum only when employed; otherwise the buy-back reads it.)
+    void landingSumsConvertInOrder_data()
+    {
+        QTest::addColumn<QString>("carried");
+        QTest::addColumn<QString>("routePassengers");
+        QTest::addColumn<QString>("money");
+        QTest::addColumn<QString>("pay");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("money + pay") << "0" << "100" << "m?" << "p?" << "m?";
+        QTest::newRow("passengers carried + route passengers") << "c?" << "r?" << "25000" << "2000" << "c?";
+    }
+    void landingSumsConvertInOrder()
+    {
+        QFETCH(QString, carried);
+        QFETCH(QString, routePassengers);
+        QFETCH(QString, money);
+        QFETCH(QString, pay);
+        QFETCH(QString, named);
+        GameFixture game;
+        game.s().Form11->Button1->setEnabled(false); // employed
+        setFields(game.s().Form6, {{"Edit2", carried}, {"Edit12", routePassengers}, {"Edit4", money}, {"Edit13", pay}});
+        airborne(game, {{"txtTopl", "280"}, {"txtHeight", "10"}, {"txtSpeed", "200"}, {"txtOst", "50"},
+                        {"txtStatus", "В воздухе"}});
+        game.tick();
+        QCOMPARE(game.ui.errorTexts(), QStringList{QStringLiteral("'%1' is not a valid integer value.").arg(named)});
+    }
+
     // In the tick of a landing the later stages still run: the autopilot sets the sliders, time rises, and
     // the traffic step works on the landed values; then the close reset.
     void landingTickRunsToItsEnd()

@@ -6,6 +6,7 @@
 #include "support/testmain.h"
 
 #include <QTest>
+#include <QWindow>
 
 class TestAboutScreen : public QObject
 {
@@ -42,8 +43,8 @@ private Q_SLOTS:
         QVERIFY(game.ui.mails.isEmpty());
     }
 
-    // Each click of the mouse on an e-mail label hands one new mail, with the subject, to the mail client;
-    // the screen stays open. A click on a name does nothing.
+    // Each click of the mouse on an e-mail label hands one new mail, with the subject, to the mail client, and
+    // so does a double-click, once; the screen stays open. A click on a name does nothing.
     void mailLinks_data()
     {
         QTest::addColumn<QString>("label");
@@ -67,7 +68,9 @@ private Q_SLOTS:
 
         QTest::mouseClick(target, Qt::LeftButton);
         QTest::mouseClick(target, Qt::LeftButton);
-        const QStringList expected = mail.isEmpty() ? QStringList() : QStringList{mail, mail};
+        // A double-click as the window system delivers it: press, release, press, release in quick succession.
+        QTest::mouseDClick(about->windowHandle(), Qt::LeftButton, {}, target->mapTo(about, target->rect().center()));
+        const QStringList expected = mail.isEmpty() ? QStringList() : QStringList{mail, mail, mail};
         QCOMPARE(game.ui.mails, expected);
         QVERIFY(about->isVisible());
         QVERIFY(game.ui.boxes.isEmpty());

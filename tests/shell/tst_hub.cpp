@@ -3,11 +3,15 @@
 #include "flight/form1.h"
 #include "shell/background.h"
 #include "shell/hub.h"
+#include "shell/startup.h"
 #include "support/gamefixture.h"
 #include "support/testmain.h"
 #include "toolkit/controls.h"
 
+#include <QApplication>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QTest>
 
 class TestHub : public QObject
@@ -146,6 +150,26 @@ private Q_SLOTS:
         QCOMPARE(game.ui.modalShown.size(), 1);
         const QColor sky = background->palette().color(QPalette::Window);
         QCOMPARE(sky, QColor(166, 202, 240));
+    }
+
+    // The background window shows maximised, over the whole screen.
+    void backgroundIsMaximised()
+    {
+        GameFixture game;
+        TForm5 *background = game.s().Form5;
+        background->show();
+        QVERIFY(QTest::qWaitForWindowExposed(background));
+        QVERIFY(background->windowState() & Qt::WindowMaximized);
+        QVERIFY(background->windowHandle()->windowStates() & Qt::WindowMaximized);
+        QCOMPARE(background->frameGeometry(), QGuiApplication::primaryScreen()->geometry());
+    }
+
+    // Start-up names the application with the game's title, which the desktop shows for it.
+    void applicationTitle()
+    {
+        setUpApplication(*qApp);
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Skyvorn 1.091"));
+        QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
     }
 };
 

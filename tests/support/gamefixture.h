@@ -39,7 +39,13 @@ struct GameFixture
     // Sets the UTC clock to the first time of day whose seeding makes the random source give these draws,
     // each pair being (bound, wanted result).
     void seedFor(std::initializer_list<std::pair<qint32, qint32>> draws);
+    // Reaches every screen through the registry, so that all of them are made (a screen is made on its first
+    // reach), and gives them in start-up order.
+    QList<QWidget *> reachEveryScreen();
 };
+
+// The first UTC time of day, in milliseconds, whose seeding makes the random source give these draws.
+quint32 timeOfDayForDraws(std::initializer_list<std::pair<qint32, qint32>> draws);
 
 // Writes texts into fields of a screen by designer name.
 void setFields(QWidget *screen, std::initializer_list<std::pair<const char *, QString>> texts);

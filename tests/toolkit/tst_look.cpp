@@ -1,0 +1,120 @@
+// The screens' look that the desktop does not change: the layouts' colours under any palette, the sliders'
+// thumb under any style.
+#include "flight/form1.h"
+#include "shell/hub.h"
+#include "support/gamefixture.h"
+#include "support/testmain.h"
+#include "toolkit/fonts.h"
+
+#include <QApplication>
+#include <QScopeGuard>
+#include <QStyleFactory>
+#include <QStyleOptionSlider>
+#include <QTabBar>
+#include <QTest>
+
+namespace {
+QPalette darkPalette()
+{
+    QPalette dark(QColor(53, 53, 53), QColor(30, 30, 30)); // button, window
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Base, QColor(20, 20, 20));
+    return dark;
+}
+
+// Every screen but the sky-blue background.
+QList<QWidget *> gameScreens()
+{
+    QList<QWidget *> screens;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<Form *>(w) && w->objectName() != QLatin1String("Form5"))
+            screens << w;
+    return screens;
+}
+} // namespace
+
+class TestLook : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // Under a dark desktop palette, set before the screens are built or while they live, every screen shows
+    // black text on the face colour: its background, labels, group captions, buttons and tabs.
+    void layoutColoursUnderADarkPalette_data()
+    {
+        QTest::addColumn<bool>("setBeforeScreens");
+        QTest::newRow("palette set before the screens") << true;
+        QTest::newRow("palette changed while they live") << false;
+    }
+    void layoutColoursUnderADarkPalette()
+    {
+        QFETCH(bool, setBeforeScreens);
+        const QPalette original = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
+        if (setBeforeScreens)
+            QApplication::setPalette(darkPalette());
+        GameFixture game;
+        game.reachEveryScreen();
+        if (!setBeforeScreens)
+            QApplication::setPalette(darkPalette());
+
+        const QColor face = QColor::fromRgb(kFaceColour);
+        for (QWidget *screen : gameScreens()) {
+            QCOMPARE(screen->palette().color(QPalette::Window), face);
+            for (QWidget *w : screen->findChildren<QWidget *>()) {
+                const QString where = screen->objectName() + QLatin1Char('.') + w->objectName();
+                if (!w->isEnabled() || w->property("look").isValid())
+                    continue; // greyed, or coloured by its layout row
+                if (qobject_cast<QLabel *>(w) || qobject_cast<QGroupBox *>(w) || qobject_cast<QTabBar *>(w))
+                    QVERIFY2(w->palette().color(QPalette::WindowText) == Qt::black, qPrintable(where));
+                if (qobject_cast<QPushButton *>(w) || qobject_cast<QTabBar *>(w)) {
+                    QVERIFY2(w->palette().color(QPalette::ButtonText) == Qt::black, qPrintable(where));
+                    QVERIFY2(w->palette().color(QPalette::Button) == face, qPrintable(where));
+                }
+            }
+        }
+        // As drawn: a bare spot of the hub, below the route group and right of the flight buttons.
+        TForm6 *hub = game.s().Form6;
+        hub->show();
+        QCOMPARE(QColor(hub->grab().toImage().pixel(300, 275)), face);
+        // A button's caption as drawn holds black, and no light text.
+        const QImage button = hub->Button1->grab().toImage();
+        int darkest = 255;
+        for (int y = 8; y < button.height() - 8; ++y)
+            for (int x = 8; x < button.width() - 8; ++x)
+                darkest = std::min(darkest, qGray(button.pixel(x, y)));
+        QVERIFY2(darkest < 60, qPrintable(QString::number(darkest)));
+    }
+
+    // Both sliders of the flight screen have a thumb 15 pixels long, whatever the desktop's style.
+    void sliderThumbLength_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const QString &key : QStyleFactory::keys())
+            QTest::newRow(qPrintable(key)) << key;
+    }
+    void sliderThumbLength()
+    {
+        QFETCH(QString, style);
+        const QString original = QApplication::style()->name();
+        const auto restore = qScopeGuard([&] { QApplication::setStyle(original); });
+        QApplication::setStyle(style);
+        GameFixture game;
+        for (QSlider *slider : {game.s().Form1->TrackBar1, game.s().Form1->TrackBar2}) {
+            QStyleOptionSlider option;
+            option.initFrom(slider);
+            option.subControls = QStyle::SC_All;
+            option.orientation = slider->orientation();
+            option.minimum = slider->minimum();
+            option.maximum = slider->maximum();
+            option.sliderPosition = option.sliderValue = slider->value();
+            option.upsideDown = !slider->invertedAppearance();
+            const QRect thumb = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+            QVERIFY2(thumb.height() == 15, qPrintable(QStringLiteral("%1: %2").arg(slider->objectName()).arg(thumb.height())));
+        }
+    }
+};
+
+SKYVORN_TEST(TestLook)
+#include "tst_look.moc"

@@ -1,7 +1,7 @@
 // Feeds arbitrary text to the integer-text conversion and compares it with the accepted syntax: leading
 // spaces, then a signed decimal number in 32-bit range or an unsigned hexadecimal number after "$", "x",
 // "X", "0x" or "0X" up to FFFFFFFF; everything else raises the conversion error for the whole text.
-#include "shell/inttext.h"
+#include "ground/inttext.h"
 
 #include <QRegularExpression>
 #include <cstdint>

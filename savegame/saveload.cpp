@@ -104,7 +104,7 @@ private:
 bool syncToDisk(QFileDevice &file)
 {
 #ifdef Q_OS_UNIX
-    return ::fsync(file.handle()) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EROFS;
+    return ::fdatasync(file.handle()) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EROFS;
 #else
     Q_UNUSED(file);
     return true;

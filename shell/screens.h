@@ -3,7 +3,7 @@
 // background and the hub are made at start-up; every other screen is made when it is first reached, which no
 // player can tell apart from making it at start: making a screen runs none of the game's handlers, and every
 // screen, once made, lives with all it was given until the program ends.
-#include "randomsource.h"
+#include "ground/randomsource.h"
 
 class Ui;
 class Clock;

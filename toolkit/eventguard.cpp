@@ -1,7 +1,7 @@
 #include "eventguard.h"
 
 #include "modalchain.h"
-#include "shell/inttext.h"
+#include "ground/inttext.h"
 #include "ui.h"
 
 #include <exception>

@@ -1,7 +1,7 @@
 #pragma once
 // Reading and writing the game's values, which live in the fields of the screens. A rule reads a field afresh
 // at every test and writes its result back at once.
-#include "shell/inttext.h"
+#include "ground/inttext.h"
 
 #include <QLineEdit>
 

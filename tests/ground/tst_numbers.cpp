@@ -1,6 +1,6 @@
 // Integer text, wrapping arithmetic and the random source.
-#include "shell/inttext.h"
-#include "shell/randomsource.h"
+#include "ground/inttext.h"
+#include "ground/randomsource.h"
 #include "support/testmain.h"
 
 #include <QTest>

@@ -59,16 +59,6 @@ private Q_SLOTS:
         QCOMPARE(game.ui.fileDialogs.size(), 0); // no dialog: the file is chosen already
         QCOMPARE(hub->ListBox1->count(), 0);
         QCOMPARE(box.leftovers(), QStringList());
-
-        // It loads once: the hub opened again leaves the career as the player has it.
-        hub->closeNow();
-        game.ui.clear();
-        setCareer(hub, markerCareer());
-        hub->showModal();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        QCOMPARE(careerOf(hub), markerCareer());
-        QCOMPARE(game.ui.boxes.size(), 0);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "fonts.h"
+#include "pictures.h"
 
 #include <QHash>
 #include <QTextBlock>
@@ -133,12 +134,8 @@ QWidget *create(Kind kind, QWidget *parent, const Control &c)
         slider->setValue(c.minimum);
         return slider;
     }
-    case Kind::Picture: {
-        auto *picture = new QLabel(parent);
-        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        picture->setScaledContents(false);
-        return picture;
-    }
+    case Kind::Picture:
+        return new PictureBox(parent);
     case Kind::Pages:
         return new QTabWidget(parent);
     case Kind::Page: {

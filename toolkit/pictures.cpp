@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QPixmapCache>
 #include <QScreen>
-#include <QWindow>
 
 namespace {
 QString pictureFile(const QString &path, int scale)
@@ -88,8 +87,10 @@ bool PictureBox::event(QEvent *event)
 
 qreal screenPixelRatio(const QWidget *widget)
 {
-    if (const QWindow *window = widget->window()->windowHandle())
-        return window->devicePixelRatio();
+    // The widget's own ratio follows its window's screen; QWindow::devicePixelRatio() still gives the old
+    // screen's while the window is told of a move.
+    if (widget->window()->windowHandle())
+        return widget->devicePixelRatioF();
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->devicePixelRatio() : 1.0;
 }

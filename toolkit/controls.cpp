@@ -9,6 +9,38 @@
 #include <QTextDocument>
 
 namespace {
+// The caption strip: its text takes the strip face for the screen it is drawn on (see stripFont), chosen again
+// when it shows and when its window moves to a screen of another device pixel ratio.
+class CaptionStrip : public QLabel
+{
+public:
+    CaptionStrip(const QString &text, QWidget *parent)
+        : QLabel(text, parent)
+    {
+        fitFaceToScreen();
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (mayChangePixelRatio(event))
+            fitFaceToScreen();
+        return QLabel::event(event);
+    }
+
+private:
+    void fitFaceToScreen()
+    {
+        const QFont face = stripFont(text(), screenPixelRatio(this));
+        if (face == m_face)
+            return;
+        m_face = face;
+        setFont(face);
+    }
+
+    QFont m_face; // the face last chosen
+};
+
 // Marks the labels of a table (not the caption strip, not the pictures) for naming the fields beside them.
 constexpr char captionLabel[] = "captionLabel";
 
@@ -68,9 +100,8 @@ QWidget *create(Kind kind, QWidget *parent, const Control &c)
 {
     switch (kind) {
     case Kind::Strip: {
-        auto *label = new QLabel(c.text, parent);
+        auto *label = new CaptionStrip(c.text, parent);
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(stripFont(c.text));
         const char *look = (c.look & Look::StripRed)         ? "stripred"
                            : (c.look & Look::StripHighlight) ? "striphighlight"
                                                              : "strip";

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QScreen>
 
@@ -83,6 +84,20 @@ bool PictureBox::event(QEvent *event)
     if (mayChangePixelRatio(event))
         drawForScreen();
     return QLabel::event(event);
+}
+
+void PictureBox::paintEvent(QPaintEvent *event)
+{
+    // Pixel for pixel (100 % and 200 %) the label draws the picture as it is. Between them (125 %, 150 %) the
+    // 2x picture is drawn smaller, and filtered so: unfiltered, whole rows of its fine detail drop out.
+    const QPixmap picture = pixmap();
+    if (picture.isNull() || picture.devicePixelRatio() == devicePixelRatioF()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(contentsRect().topLeft(), picture);
 }
 
 qreal screenPixelRatio(const QWidget *widget)

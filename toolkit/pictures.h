@@ -32,6 +32,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // Takes the picture's 1x or 2x pixels for the box's screen, unless it shows them already.

@@ -5,11 +5,10 @@
 #include "shell/screens.h"
 #include "toolkit/controls.h"
 #include "toolkit/fields.h"
-#include "toolkit/jpeg.h"
+#include "toolkit/pictures.h"
 #include "toolkit/ui.h"
 
 #include <QByteArray>
-#include <QPixmap>
 
 namespace {
 struct AircraftModel
@@ -19,13 +18,13 @@ struct AircraftModel
     qint32 fuelCapacity; // litres
     qint32 fuelUse;      // litres per 1000 km
     qint32 price;        // dollars; the money must be above it
-    const char *photograph;
+    const char *photograph; // the picture, without ".jpg"
 };
 
 const AircraftModel kModels[] = {
-    {"Ту-154", 186, 5000, 1000, 50000, ":/pictures/tu154.jpg"},
-    {"Ту-204", 230, 10000, 2500, 120000, ":/pictures/tu204.jpg"},
-    {"Ил-86", 350, 15000, 3000, 150000, ":/pictures/il86.jpg"},
+    {"Ту-154", 186, 5000, 1000, 50000, ":/pictures/tu154"},
+    {"Ту-204", 230, 10000, 2500, 120000, ":/pictures/tu204"},
+    {"Ил-86", 350, 15000, 3000, 150000, ":/pictures/il86"},
 };
 
 QByteArray designerName(const char *kind, int number)
@@ -35,7 +34,7 @@ QByteArray designerName(const char *kind, int number)
 
 // One page of the market. Every page has the same layout; the names run on from page to page: the first page
 // holds Label2..Label6 and Edit1..Edit5, the second Label7..Label11 and Edit6..Edit10, and so on.
-void buildModelPage(QWidget *page, int index, QLabel *&image, QLineEdit *&model, QLineEdit *&seats,
+void buildModelPage(QWidget *page, int index, PictureBox *&image, QLineEdit *&model, QLineEdit *&seats,
                     QLineEdit *&fuelCapacity, QLineEdit *&fuelUse, QLineEdit *&price, QPushButton *&buy)
 {
     const AircraftModel &m = kModels[index];
@@ -61,7 +60,7 @@ void buildModelPage(QWidget *page, int index, QLabel *&image, QLineEdit *&model,
         {Kind::Button, Slot(buy, buttonName.constData()), nullptr, "Купить", {208, 184, 75, 25}},
     });
     // A damaged picture decodes to a null image, and the box then shows nothing.
-    image->setPixmap(QPixmap::fromImage(loadJpegResource(QString::fromLatin1(m.photograph))));
+    image->showPicture(QString::fromLatin1(m.photograph));
 }
 } // namespace
 
@@ -109,7 +108,7 @@ void TForm7::Button4Click()
 
 // The money must be above the price, but buying does not lower it. The hub's aircraft group gets the model's
 // own values (not the page's fields) and a copy of its photograph; the hub's "Самолет:" field stays as it is.
-void TForm7::takeModel(int model, const QLabel *photograph)
+void TForm7::takeModel(int model, const PictureBox *photograph)
 {
     const AircraftModel &m = kModels[model];
     TForm6 *hub = s.Form6;
@@ -122,5 +121,5 @@ void TForm7::takeModel(int model, const QLabel *photograph)
     put(hub->Edit7, m.fuelCapacity);
     put(hub->Edit8, m.fuelUse);
     put(hub->Edit9, m.price);
-    hub->Image1->setPixmap(photograph->pixmap());
+    hub->Image1->showPictureOf(photograph);
 }

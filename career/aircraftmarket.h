@@ -1,5 +1,6 @@
 #pragma once
 #include "toolkit/form.h"
+#include "toolkit/pictures.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,9 +23,9 @@ public:
     QWidget *TabSheet2;        // "Ту-204"
     QWidget *TabSheet3;        // "Ил-86"
     // The photographs; the hub's picture becomes a copy of one of them, and loading a game takes them too.
-    QLabel *Image1;            // "Ту-154"
-    QLabel *Image2;            // "Ту-204"
-    QLabel *Image3;            // "Ил-86"
+    PictureBox *Image1;        // "Ту-154"
+    PictureBox *Image2;        // "Ту-204"
+    PictureBox *Image3;        // "Ил-86"
     // Each page's model, seats, fuel capacity, fuel use and price, shown only.
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5;
     QLineEdit *Edit6, *Edit7, *Edit8, *Edit9, *Edit10;
@@ -40,7 +41,7 @@ public:
     void Button4Click(); // close
 
 private:
-    void takeModel(int model, const QLabel *photograph);
+    void takeModel(int model, const PictureBox *photograph);
 
     Screens &s;
 };

@@ -3,11 +3,10 @@
 #include "helpscreen.h"
 #include "shell/screens.h"
 #include "toolkit/controls.h"
-#include "toolkit/jpeg.h"
+#include "toolkit/pictures.h"
 #include "toolkit/ui.h"
 
 #include <QMouseEvent>
-#include <QPixmap>
 
 namespace {
 // The team credited on the screen.
@@ -22,13 +21,6 @@ QString mailUrl(const QString &address)
     return QStringLiteral("mailto:") + address + QStringLiteral("?subject=Skyvorn");
 }
 
-// Shows a picture unscaled; a picture that cannot be decoded leaves the box empty.
-void showPicture(QLabel *box, const QString &resource)
-{
-    const QImage image = loadJpegResource(resource);
-    if (!image.isNull())
-        box->setPixmap(QPixmap::fromImage(image));
-}
 } // namespace
 
 TForm2::TForm2(Screens &screens)
@@ -55,8 +47,9 @@ TForm2::TForm2(Screens &screens)
     });
     // clang-format on
 
-    showPicture(Image1, QStringLiteral(":/pictures/about.jpg"));
-    showPicture(Image2, QStringLiteral(":/pictures/banner.jpg"));
+    // A picture that cannot be decoded leaves its box empty.
+    Image1->showPicture(QStringLiteral(":/pictures/about"));
+    Image2->showPicture(QStringLiteral(":/pictures/banner"));
 
     // The two e-mail labels answer a click of the mouse as buttons do.
     Label5->installEventFilter(this);

@@ -1,5 +1,6 @@
 #pragma once
 #include "toolkit/form.h"
+#include "toolkit/pictures.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,7 +16,7 @@ public:
     explicit TForm2(Screens &screens);
 
     QLabel *Label7;       // caption strip "About"
-    QLabel *Image1;       // photograph of an airliner on the apron
+    PictureBox *Image1;   // photograph of an airliner on the apron
     QLabel *Label3;       // game name and version
     QLabel *Label2;       // first credit line: maker and year, red
     QLabel *Label1;       // second credit line: the game's web page
@@ -24,7 +25,7 @@ public:
     QLabel *Label5;       // first developer's e-mail; a click writes a mail to it
     QLabel *Label10;      // second developer's name
     QLabel *Label11;      // second developer's e-mail; a click writes a mail to it
-    QLabel *Image2;       // the maker's banner, cut by its box
+    PictureBox *Image2;   // the maker's banner, cut by its box
     QPushButton *Button2; // "Help"
     QPushButton *Button1; // "OK"
 

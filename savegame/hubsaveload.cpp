@@ -96,7 +96,7 @@ void TForm6::loadCareer(const QString &path)
 
     // The hub shows the photograph of the loaded model; a model the market does not sell keeps the picture.
     const QString model = Edit5->text();
-    const QLabel *photograph = nullptr;
+    const PictureBox *photograph = nullptr;
     if (model == QStringLiteral("Ту-154"))
         photograph = s.Form7->Image1;
     else if (model == QStringLiteral("Ту-204"))
@@ -104,5 +104,5 @@ void TForm6::loadCareer(const QString &path)
     else if (model == QStringLiteral("Ил-86"))
         photograph = s.Form7->Image3;
     if (photograph)
-        Image1->setPixmap(photograph->pixmap());
+        Image1->showPictureOf(photograph);
 }

@@ -9,7 +9,7 @@
 #include "screens.h"
 #include "toolkit/controls.h"
 #include "toolkit/fields.h"
-#include "toolkit/jpeg.h"
+#include "toolkit/pictures.h"
 #include "toolkit/ui.h"
 
 TForm6::TForm6(Screens &screens)
@@ -61,7 +61,7 @@ TForm6::TForm6(Screens &screens)
     });
 
     // The career starts with the Ту-154 and its photograph.
-    Image1->setPixmap(QPixmap::fromImage(loadJpegResource(QStringLiteral(":/pictures/tu154.jpg"))));
+    Image1->showPicture(QStringLiteral(":/pictures/tu154"));
 
     onClick<TForm6>(Button1, &TForm6::Button1Click);
     onClick<TForm6>(Button2, &TForm6::Button2Click);

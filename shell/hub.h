@@ -1,6 +1,7 @@
 #pragma once
 #include "savegame/saveload.h"
 #include "toolkit/form.h"
+#include "toolkit/pictures.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -26,7 +27,7 @@ public:
     QLineEdit *Edit11; // route: distance, km
     QLineEdit *Edit12; // route: passengers
     QLineEdit *Edit13; // route: pay for one landing at the destination, $
-    QLabel *Image1;    // picture of the owned aircraft
+    PictureBox *Image1; // picture of the owned aircraft
     QLineEdit *Edit5;  // aircraft model
     QLineEdit *Edit6;  // seats
     QLineEdit *Edit7;  // fuel capacity, litres

@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "fonts.h"
+#include "pictures.h"
 
 #include <QApplication>
 #include <QHash>
@@ -24,6 +25,38 @@ public:
             return kThumbLength;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+};
+
+// The caption strip: its text takes the strip face for the screen it is drawn on (see stripFont), chosen again
+// when it shows and when its window moves to a screen of another device pixel ratio.
+class CaptionStrip : public QLabel
+{
+public:
+    CaptionStrip(const QString &text, QWidget *parent)
+        : QLabel(text, parent)
+    {
+        fitFaceToScreen();
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (mayChangePixelRatio(event))
+            fitFaceToScreen();
+        return QLabel::event(event);
+    }
+
+private:
+    void fitFaceToScreen()
+    {
+        const QFont face = stripFont(text(), screenPixelRatio(this));
+        if (face == m_face)
+            return;
+        m_face = face;
+        setFont(face);
+    }
+
+    QFont m_face; // the face last chosen
 };
 
 // Marks the labels of a table (not the caption strip, not the pictures) for naming the fields beside them.
@@ -85,9 +118,8 @@ QWidget *create(Kind kind, QWidget *parent, const Control &c)
 {
     switch (kind) {
     case Kind::Strip: {
-        auto *label = new QLabel(c.text, parent);
+        auto *label = new CaptionStrip(c.text, parent);
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(stripFont(c.text));
         const char *look = (c.look & Look::StripRed)         ? "stripred"
                            : (c.look & Look::StripHighlight) ? "striphighlight"
                                                              : "strip";
@@ -155,12 +187,8 @@ QWidget *create(Kind kind, QWidget *parent, const Control &c)
         slider->setStyle(style);
         return slider;
     }
-    case Kind::Picture: {
-        auto *picture = new QLabel(parent);
-        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        picture->setScaledContents(false);
-        return picture;
-    }
+    case Kind::Picture:
+        return new PictureBox(parent);
     case Kind::Pages:
         return new QTabWidget(parent);
     case Kind::Page: {

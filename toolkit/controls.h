@@ -23,7 +23,7 @@ enum class Kind {
     Button,
     Group,   // a group box with its caption
     Slider,  // a vertical slider, its minimum at the top
-    Picture, // a picture drawn unscaled from the top-left corner, cut by its box
+    Picture, // a PictureBox: a picture drawn unscaled from the top-left corner, cut by its box
     Pages,   // a tabbed page control
     Page,    // one page of the page control named as its parent; the text is the tab's caption
     List,    // a list box

@@ -41,17 +41,21 @@ QFont gameFont()
     return font;
 }
 
-QFont stripFont(const QString &text)
+QFont stripFont(const QString &text, qreal devicePixelRatio)
 {
     QFont font;
-    if (g_fixedsysLoaded && isLatin1(text)) {
+    const bool latin = isLatin1(text);
+    if (g_fixedsysLoaded && latin && devicePixelRatio <= 1.0) {
+        // Fixedsys has one bitmap size: 8 pixels a letter, capitals 13 pixels high with the descent.
         font.setFamily(QStringLiteral("Fixedsys"));
         font.setPixelSize(14);
     } else {
+        // A scalable face. Latin text takes the size that matches Fixedsys's letters (13 pixels: 7.8 a letter,
+        // the same height), so a strip looks the same at every scale; Cyrillic captions keep their own size.
         font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Monospace")});
         font.setStyleHint(QFont::Monospace);
         font.setBold(true);
-        font.setPixelSize(12);
+        font.setPixelSize(latin && g_fixedsysLoaded ? 13 : 12);
     }
     return font;
 }

@@ -1,12 +1,14 @@
 // Draws the game's pictures and writes them as JPEG files:
 //   drawpictures <outdir>
-// writes tu154.jpg, tu204.jpg, il86.jpg, about.jpg and banner.jpg into <outdir>.
+// writes tu154.jpg, tu204.jpg, il86.jpg, about.jpg and banner.jpg into <outdir>, and each of them again drawn
+// with twice the pixels each way for finer screens: tu154@2x.jpg and so on.
 #include "jpegwriter.h"
 #include "scenes.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
+#include <functional>
 
 int main(int argc, char **argv)
 {
@@ -26,22 +28,26 @@ int main(int argc, char **argv)
     const struct
     {
         const char *name;
-        QImage image;
+        std::function<QImage(int scale)> paint;
     } pictures[] = {
-        {"tu154.jpg", paintFlightPicture(AirlinerModel::Tu154, photo)},
-        {"tu204.jpg", paintFlightPicture(AirlinerModel::Tu204, photo)},
-        {"il86.jpg", paintFlightPicture(AirlinerModel::Il86, photo)},
-        {"about.jpg", paintApronPicture(QSize(406, 278))},
-        {"banner.jpg", paintBanner(QSize(180, 27))},
+        {"tu154", [&](int scale) { return paintFlightPicture(AirlinerModel::Tu154, photo, scale); }},
+        {"tu204", [&](int scale) { return paintFlightPicture(AirlinerModel::Tu204, photo, scale); }},
+        {"il86", [&](int scale) { return paintFlightPicture(AirlinerModel::Il86, photo, scale); }},
+        {"about", [](int scale) { return paintApronPicture(QSize(406, 278), scale); }},
+        {"banner", [](int scale) { return paintBanner(QSize(180, 27), scale); }},
     };
     int failures = 0;
     for (const auto &picture : pictures) {
-        const QString path = out.filePath(QString::fromLatin1(picture.name));
-        if (!writeJpeg(picture.image, path, 90)) {
-            std::fprintf(stderr, "drawpictures: cannot write %s\n", qPrintable(path));
-            ++failures;
-        } else {
-            std::printf("%s\n", qPrintable(path));
+        for (const int scale : {1, 2}) {
+            const QString name = QString::fromLatin1(picture.name) +
+                                 (scale == 1 ? QStringLiteral(".jpg") : QStringLiteral("@2x.jpg"));
+            const QString path = out.filePath(name);
+            if (!writeJpeg(picture.paint(scale), path, 90)) {
+                std::fprintf(stderr, "drawpictures: cannot write %s\n", qPrintable(path));
+                ++failures;
+            } else {
+                std::printf("%s\n", qPrintable(path));
+            }
         }
     }
     return failures == 0 ? 0 : 1;

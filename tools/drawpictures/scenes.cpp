@@ -8,12 +8,13 @@
 
 namespace {
 
-// Everything is drawn this many times larger and scaled down at the end, for smooth edges.
+// Everything is drawn this many times larger than the final pixels and scaled down at the end, for smooth edges.
 constexpr int oversample = 4;
 
-QImage canvas(QSize size)
+// A canvas for a picture of `size` picture pixels, each of them `samples` canvas pixels wide.
+QImage canvas(QSize size, int samples)
 {
-    QImage image(size * oversample, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * samples, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
@@ -366,17 +367,18 @@ Light flightLight()
 }
 
 // Renders the aircraft alone on a transparent layer and returns it cut to its painted bounds.
-QImage renderAircraft(AirlinerModel model, double pixelsPerMetre, double yaw, double pitch, const Light &light)
+QImage renderAircraft(AirlinerModel model, double pixelsPerMetre, double yaw, double pitch, const Light &light,
+                      int samples)
 {
     const double length = airlinerLength(model);
     const QSize layerSize(int(length * pixelsPerMetre * 1.6) + 40, int(length * pixelsPerMetre * 1.1) + 40);
-    QImage layer(layerSize * oversample, QImage::Format_ARGB32_Premultiplied);
+    QImage layer(layerSize * samples, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     const QPointF origin(layerSize.width() * 0.75, layerSize.height() * 0.5);
     const Camera camera(yaw, pitch, pixelsPerMetre, origin);
     QPainter painter(&layer);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(oversample, oversample);
+    painter.scale(samples, samples);
     drawAirliner(painter, camera, light, model, false);
     painter.end();
     return layer.copy(paintedBounds(layer));
@@ -384,12 +386,13 @@ QImage renderAircraft(AirlinerModel model, double pixelsPerMetre, double yaw, do
 
 } // namespace
 
-QImage paintFlightPicture(AirlinerModel model, QSize size)
+QImage paintFlightPicture(AirlinerModel model, QSize size, int scale)
 {
-    QImage image = canvas(size);
+    const int samples = oversample * scale;
+    QImage image = canvas(size, samples);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(oversample, oversample);
+    painter.scale(samples, samples);
     const QRectF area(QPointF(0, 0), QSizeF(size));
     const quint32 seed = 17 + quint32(model) * 101;
     paintSky(painter, area, area.bottom(), QPointF(area.width() * 0.85, -area.height() * 0.1));
@@ -412,17 +415,17 @@ QImage paintFlightPicture(AirlinerModel model, QSize size)
     const double fit =
         0.93 * size.width() * std::pow(airlinerLength(model) / airlinerLength(AirlinerModel::Il86), 0.45);
     const Light light = flightLight();
-    QImage aircraft = renderAircraft(model, 5.0, -22, 13, light);
-    const double scale = 5.0 * fit * oversample / aircraft.width();
-    aircraft = renderAircraft(model, scale, -22, 13, light);
+    QImage aircraft = renderAircraft(model, 5.0, -22, 13, light, samples);
+    const double pixelsPerMetre = 5.0 * fit * samples / aircraft.width();
+    aircraft = renderAircraft(model, pixelsPerMetre, -22, 13, light, samples);
     painter.begin(&image);
     const QPointF place((image.width() - aircraft.width()) / 2.0, image.height() * 0.47 - aircraft.height() / 2.0);
     painter.drawImage(place, aircraft);
     painter.end();
-    return finish(image, size);
+    return finish(image, size * scale);
 }
 
-QImage paintApronPicture(QSize size)
+QImage paintApronPicture(QSize size, int scale)
 {
     constexpr AirlinerModel model = AirlinerModel::Tu154;
     const double ground = groundLevel(model);
@@ -433,10 +436,11 @@ QImage paintApronPicture(QSize size)
     const Camera camera(-30, 4.5, 7.6 * unit, QPointF(size.width() * 0.83, size.height() * 0.7), 125);
     const double horizon = camera.horizonY();
 
-    QImage image = canvas(size);
+    const int samples = oversample * scale;
+    QImage image = canvas(size, samples);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(oversample, oversample);
+    painter.scale(samples, samples);
     const QRectF area(QPointF(0, 0), QSizeF(size));
     paintSky(painter, QRectF(0, 0, area.width(), horizon + 2), horizon, QPointF(area.width() * 0.9, -10));
     paintCirrus(painter, QRectF(0, 4, area.width(), horizon * 0.4), 5);
@@ -451,29 +455,30 @@ QImage paintApronPicture(QSize size)
         QImage shadow(image.size(), QImage::Format_ARGB32_Premultiplied);
         shadow.fill(Qt::transparent);
         QPainter shade(&shadow);
-        shade.scale(oversample, oversample);
+        shade.scale(samples, samples);
         drawGroundShadow(shade, camera, light, model);
         shade.end();
         painter.save();
         painter.resetTransform();
         painter.setOpacity(0.5);
-        painter.drawImage(0, 0, blurred(shadow, oversample));
+        painter.drawImage(0, 0, blurred(shadow, samples));
         painter.restore();
     }
     drawAirliner(painter, camera, light, model, true);
     paintStairs(painter, camera, light, ground, 3.9, -0.8);
     painter.end();
-    return finish(image, size);
+    return finish(image, size * scale);
 }
 
-QImage paintBanner(QSize size)
+QImage paintBanner(QSize size, int scale)
 {
     // Only the top-left 177 x 25 pixels are shown: everything that matters stays inside them.
     const QRectF shown(0, 0, std::min(177, size.width()), std::min(25, size.height()));
-    QImage image = canvas(size);
+    const int samples = oversample * scale;
+    QImage image = canvas(size, samples);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(oversample, oversample);
+    painter.scale(samples, samples);
     QLinearGradient back(QPointF(0, 0), QPointF(size.width(), 0));
     back.setColorAt(0, QColor(16, 44, 112));
     back.setColorAt(0.6, QColor(34, 86, 170));
@@ -520,9 +525,11 @@ QImage paintBanner(QSize size)
     painter.end();
 
     // The credit in crisp text, drawn at the final size.
-    QImage banner = finish(image, size);
+    QImage banner = finish(image, size * scale);
     QPainter text(&banner);
     text.setRenderHint(QPainter::TextAntialiasing);
+    if (scale != 1)
+        text.scale(scale, scale);
     QFont font("DejaVu Sans");
     font.setPixelSize(13);
     font.setBold(true);

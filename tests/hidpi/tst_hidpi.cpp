@@ -50,7 +50,7 @@ QRect lettersAtHundredPercent(const QLabel *strip)
     return letterBounds(image);
 }
 
-// One of the game's screens, by designer name ("Form6").
+// One of the game's screens, by designer name ("Form6"), once it has been made.
 QWidget *screenNamed(const QString &name)
 {
     for (QWidget *widget : QApplication::topLevelWidgets())
@@ -107,6 +107,7 @@ private Q_SLOTS:
         QFETCH(QString, screen);
         QFETCH(QString, strip);
         GameFixture game;
+        game.reachEveryScreen();
         QWidget *shown = screenNamed(screen);
         QVERIFY(shown);
         shown->show();
@@ -150,6 +151,7 @@ private Q_SLOTS:
         QFETCH(QString, picture);
         QFETCH(QSize, shownSize);
         GameFixture game;
+        game.reachEveryScreen();
         QWidget *form = screenNamed(screen);
         QVERIFY(form);
         if (page >= 0)

@@ -164,11 +164,19 @@ bool openSavedGame(const QString &path, QFile &file)
 #endif
 }
 
-// Reads the open saved game whole; one byte over the bound shows a file that grew since it was opened.
+// Reads the open saved game whole, a piece at a time (a saved game is small: no buffer of the bound's size is
+// made for it); more than the bound shows a file that grew since it was opened.
 bool readSavedGame(QFile &file, QByteArray &contents)
 {
-    contents = file.read(savedGameBound + 1);
-    return file.error() == QFileDevice::NoError && contents.size() <= savedGameBound;
+    contents.clear();
+    char piece[4096];
+    qint64 got = 0;
+    while ((got = file.read(piece, sizeof piece)) > 0) {
+        contents.append(piece, got);
+        if (contents.size() > savedGameBound)
+            return false;
+    }
+    return got == 0 && file.error() == QFileDevice::NoError;
 }
 } // namespace
 

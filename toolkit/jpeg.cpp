@@ -1,6 +1,7 @@
 #include "toolkit/jpeg.h"
 
 #include <QFile>
+#include <QtGlobal>
 
 #include <csetjmp>
 #include <cstddef>
@@ -10,6 +11,10 @@
 extern "C" {
 #include <jpeglib.h>
 }
+
+#ifndef JCS_EXTENSIONS
+#error "libjpeg-turbo's extended colour spaces are needed: the rows are written in QImage's own RGB32 order"
+#endif
 
 namespace {
 
@@ -121,12 +126,18 @@ bool readJpeg(const unsigned char *data, std::size_t size, JpegRowsAllocator all
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
-    cinfo.out_color_space = JCS_RGB;
+    // Straight into the pixel layout the screen's pixmaps keep (QImage::Format_RGB32, 0xffRRGGBB in a 32-bit
+    // word), so a picture is never converted and never held twice.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    cinfo.out_color_space = JCS_EXT_BGRX;
+#else
+    cinfo.out_color_space = JCS_EXT_XRGB;
+#endif
     jpeg_start_decompress(&cinfo);
 
     std::size_t stride = 0;
     unsigned char *pixels = nullptr;
-    if (cinfo.output_components == 3)
+    if (cinfo.output_components == 4)
         pixels = allocate(owner, int(cinfo.output_width), int(cinfo.output_height), &stride);
     if (!pixels) {
         jpeg_destroy_decompress(&cinfo);
@@ -147,7 +158,7 @@ bool readJpeg(const unsigned char *data, std::size_t size, JpegRowsAllocator all
 unsigned char *allocateImageRows(void *owner, int width, int height, std::size_t *stride)
 {
     QImage &image = *static_cast<QImage *>(owner);
-    image = QImage(width, height, QImage::Format_RGB888);
+    image = QImage(width, height, QImage::Format_RGB32);
     if (image.isNull())
         return nullptr;
     *stride = std::size_t(image.bytesPerLine());
@@ -172,5 +183,11 @@ QImage loadJpegResource(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
+    // A picture compiled into the program is read where it lies, without a copy. (A file on the disk is read
+    // whole: one mapped could be cut short under the decoder.)
+    if (path.startsWith(QLatin1String(":/")) && file.size() > 0) {
+        if (const uchar *stored = file.map(0, file.size()))
+            return decodeJpeg(QByteArray::fromRawData(reinterpret_cast<const char *>(stored), file.size()));
+    }
     return decodeJpeg(file.readAll());
 }

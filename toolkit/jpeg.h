@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QString>
 
-// Decodes a baseline or progressive JPEG into a Format_RGB888 image. Anything that is not a whole, clean
+// Decodes a baseline or progressive JPEG into a Format_RGB32 image (the pixmaps' own layout). Anything that is not a whole, clean
 // JPEG (empty or truncated data, a corrupt body, an image over the size limit) gives a null image.
 QImage decodeJpeg(const QByteArray &data);
 

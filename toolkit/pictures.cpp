@@ -21,10 +21,10 @@ QString cacheKey(const QString &path, int scale)
 
 QPixmap decodePicture(const QString &path, int scale)
 {
-    const QImage image = loadJpegResource(pictureFile(path, scale));
+    QImage image = loadJpegResource(pictureFile(path, scale));
     if (image.isNull())
         return {};
-    QPixmap pixmap = QPixmap::fromImage(image);
+    QPixmap pixmap = QPixmap::fromImage(std::move(image)); // takes the decoded pixels over, no copy
     pixmap.setDevicePixelRatio(scale);
     return pixmap;
 }

@@ -64,7 +64,7 @@ private Q_SLOTS:
         QTest::newRow("about") << ":/pictures/about.jpg" << QSize(406, 278);
         QTest::newRow("banner") << ":/pictures/banner.jpg" << QSize(180, 27);
     }
-    // Every picture decodes to its exact size as RGB888, with the channels in their places (the top-left
+    // Every picture decodes to its exact size as RGB32, with the channels in their places (the top-left
     // corner is blue sky or the banner's blue ground) and every row filled down to the last one.
     void pictures()
     {
@@ -73,7 +73,7 @@ private Q_SLOTS:
         const QImage image = loadJpegResource(path);
         QVERIFY(!image.isNull());
         QCOMPARE(image.size(), size);
-        QCOMPARE(image.format(), QImage::Format_RGB888);
+        QCOMPARE(image.format(), QImage::Format_RGB32);
 
         const QColor corner = meanColour(image, QRect(0, 0, 8, 8));
         QVERIFY2(corner.blue() > corner.red() + 40 && corner.blue() > corner.green(),

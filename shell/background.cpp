@@ -22,7 +22,6 @@ TForm5::TForm5(Screens &screens)
 {
     setModal(false);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setStyleSheet(QString());
     QPalette sky = palette();
     sky.setColor(QPalette::Window, QColor(166, 202, 240));
     setPalette(sky);

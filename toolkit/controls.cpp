@@ -1,32 +1,17 @@
 #include "controls.h"
 
 #include "fonts.h"
+#include "gamestyle.h"
 #include "pictures.h"
 
 #include <QApplication>
 #include <QHash>
-#include <QProxyStyle>
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 namespace {
-constexpr int kThumbLength = 15; // pixels along the groove, as the screens' slider rows give it
-
-// A slider's style, whatever the desktop's: its thumb is kThumbLength long.
-class SliderStyle : public QProxyStyle
-{
-public:
-    using QProxyStyle::QProxyStyle;
-    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
-    {
-        if (metric == PM_SliderLength)
-            return kThumbLength;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
-
 // The caption strip: its text takes the strip face for the screen it is drawn on (see stripFont), chosen again
 // when it shows and when its window moves to a screen of another device pixel ratio.
 class CaptionStrip : public QLabel
@@ -114,6 +99,40 @@ void nameByLabels(QWidget *container)
             label->setBuddy(control);
 }
 
+// The colours a layout row gives its control: fields white with black text unless the row makes them a black
+// display, coloured labels, the caption strip's white text on its ground.
+QPalette colours(Kind kind, unsigned look, const QWidget *control)
+{
+    const QColor black(Qt::black), white(Qt::white), red(0xff, 0, 0), blue(0, 0, 0xff), aqua(0, 0xff, 0xff),
+        lime(0, 0xff, 0);
+    switch (kind) {
+    case Kind::Strip:
+        return controlPalette(control, white,
+                              (look & Look::StripRed)         ? red
+                              : (look & Look::StripHighlight) ? QColor()
+                                                              : blue);
+    case Kind::Label:
+        return controlPalette(control, (look & Look::RedText) ? red : (look & Look::BlueText) ? blue : QColor(),
+                              QColor());
+    case Kind::Field:
+    case Kind::Edit:
+        if (look & Look::BlackRed)
+            return controlPalette(control, red, black);
+        if (look & Look::BlackLime)
+            return controlPalette(control, lime, black);
+        return controlPalette(control, black, white);
+    case Kind::Memo:
+        if (look & Look::BlackAqua)
+            return controlPalette(control, aqua, black);
+        if (look & Look::BlackLime)
+            return controlPalette(control, lime, black);
+        break;
+    default:
+        break;
+    }
+    return gamePalette();
+}
+
 QWidget *create(Kind kind, QWidget *parent, const Control &c)
 {
     switch (kind) {
@@ -124,6 +143,9 @@ QWidget *create(Kind kind, QWidget *parent, const Control &c)
                            : (c.look & Look::StripHighlight) ? "striphighlight"
                                                              : "strip";
         label->setProperty("look", QString::fromLatin1(look));
+        label->setAutoFillBackground(true);
+        if (c.look & Look::StripHighlight)
+            label->setBackgroundRole(QPalette::Highlight); // the desktop's selection colour
         label->setGeometry(0, 0, parent->width(), 16);
         return label;
     }
@@ -143,6 +165,7 @@ QWidget *create(Kind kind, QWidget *parent, const Control &c)
     case Kind::Field:
     case Kind::Edit: {
         auto *field = new QLineEdit(c.text, parent);
+        field->setStyle(gameStyle());
         field->setReadOnly(kind == Kind::Field);
         field->setCursorPosition(0);
         if (c.look & Look::BlackRed)
@@ -153,6 +176,7 @@ QWidget *create(Kind kind, QWidget *parent, const Control &c)
     }
     case Kind::Memo: {
         auto *memo = new QPlainTextEdit(parent);
+        memo->setStyle(gameStyle());
         memo->setReadOnly(true);
         memo->setUndoRedoEnabled(false); // a display: its rewrites keep no history
         memo->setPlainText(c.text);
@@ -164,6 +188,11 @@ QWidget *create(Kind kind, QWidget *parent, const Control &c)
             memo->setProperty("look", QStringLiteral("blackaqua"));
         if (c.look & Look::BlackLime)
             memo->setProperty("look", QStringLiteral("blacklime"));
+        // A display's black ground lies under the whole box, border included, and the text on it.
+        if (c.look & (Look::BlackAqua | Look::BlackLime)) {
+            memo->setAutoFillBackground(true);
+            memo->viewport()->setAutoFillBackground(false);
+        }
         return memo;
     }
     case Kind::Button: {
@@ -172,8 +201,11 @@ QWidget *create(Kind kind, QWidget *parent, const Control &c)
         button->setDefault(false);
         return button;
     }
-    case Kind::Group:
-        return new QGroupBox(c.text, parent);
+    case Kind::Group: {
+        auto *group = new QGroupBox(c.text, parent);
+        group->setStyle(gameStyle());
+        return group;
+    }
     case Kind::Slider: {
         auto *slider = new QSlider(Qt::Vertical, parent);
         slider->setRange(c.minimum, c.maximum);
@@ -181,10 +213,7 @@ QWidget *create(Kind kind, QWidget *parent, const Control &c)
         slider->setInvertedControls(true);
         slider->setTickPosition(QSlider::NoTicks);
         slider->setValue(c.minimum);
-        // Created after the slider, under the same parent, so it outlives the slider.
-        auto *style = new SliderStyle(QApplication::style()->name());
-        style->setParent(parent);
-        slider->setStyle(style);
+        slider->setStyle(gameStyle());
         return slider;
     }
     case Kind::Picture:
@@ -227,9 +256,9 @@ void buildControls(QWidget *screen, std::initializer_list<Control> controls)
                 widget->move(c.geometry.topLeft());
             }
         }
-        // Children of a screen with a style sheet take the application's palette, not the screen's: each
-        // control gets the game's colours itself, and so does a page control's tab bar.
-        widget->setPalette(gamePalette());
+        // Each control gets the game's colours itself (a child would take the application's palette where it
+        // differs from the screen's), and so does a page control's tab bar.
+        widget->setPalette(colours(c.kind, c.look, widget));
         if (auto *tabs = qobject_cast<QTabWidget *>(widget))
             tabs->tabBar()->setPalette(gamePalette());
         if (c.look & Look::Hidden)

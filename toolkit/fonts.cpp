@@ -60,25 +60,6 @@ QFont stripFont(const QString &text, qreal devicePixelRatio)
     return font;
 }
 
-QString formStyleSheet()
-{
-    return QStringLiteral(
-        "QLineEdit { border: 1px solid #7f9db9; background: white; color: black; padding: 0px 1px; }"
-        "QLineEdit:read-only { background: white; }"
-        "QLineEdit[look=\"blackred\"] { background: black; color: red; }"
-        "QLineEdit[look=\"blacklime\"] { background: black; color: lime; }"
-        "QPlainTextEdit { border: 1px solid #7f9db9; }"
-        "QPlainTextEdit[look=\"blackaqua\"] { background: black; color: aqua; }"
-        "QPlainTextEdit[look=\"blacklime\"] { background: black; color: lime; }"
-        "QGroupBox { border: 1px solid #a0a0a0; border-radius: 0px; margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px; padding: 0px 1px; }"
-        "QLabel[look=\"red\"] { color: red; }"
-        "QLabel[look=\"blue\"] { color: blue; }"
-        "QLabel[look=\"strip\"] { background: #0000ff; color: white; }"
-        "QLabel[look=\"stripred\"] { background: #ff0000; color: white; }"
-        "QLabel[look=\"striphighlight\"] { background: palette(highlight); color: white; }");
-}
-
 QPalette gamePalette()
 {
     // Starts from the application's palette with no role set, so the roles left alone follow the desktop.

@@ -11,8 +11,6 @@ QFont gameFont();
 // The caption strip's face for a text on a screen of this device pixel ratio: Fixedsys, or a bold monospace face
 // where the text needs Cyrillic or the screen is finer than Fixedsys's one bitmap size (a ratio above 1).
 QFont stripFont(const QString &text, qreal devicePixelRatio);
-// The look shared by every screen: flat fields, display colours, the caption strip.
-QString formStyleSheet();
 // The screens' own colours, whatever the desktop's theme: black text on the face colour, white fields, grey
 // text where disabled. The selection keeps the desktop's highlight colour.
 QPalette gamePalette();

@@ -19,7 +19,6 @@ Form::Form(Ui &ui, const QString &objectName, const QString &title, int clientWi
     setFont(gameFont());
     setModal(true);
     setSizeGripEnabled(false);
-    setStyleSheet(formStyleSheet());
     setPalette(gamePalette());
 }
 

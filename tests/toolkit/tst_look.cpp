@@ -87,6 +87,49 @@ private Q_SLOTS:
         QVERIFY2(darkest < 60, qPrintable(QString::number(darkest)));
     }
 
+    // The game's own controls look the same under every desktop style: a field is white inside a blue-grey
+    // line, a group box's line runs 6 pixels down and breaks for its caption, and a display is black to its
+    // border.
+    void flatControlsUnderEveryStyle_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const QString &key : QStyleFactory::keys())
+            QTest::newRow(qPrintable(key)) << key;
+    }
+    void flatControlsUnderEveryStyle()
+    {
+        QFETCH(QString, style);
+        const QString original = QApplication::style()->name();
+        const auto restore = qScopeGuard([&] { QApplication::setStyle(original); });
+        QApplication::setStyle(style);
+        GameFixture game;
+        const QColor border(0x7f, 0x9d, 0xb9), line(0xa0, 0xa0, 0xa0), face = QColor::fromRgb(kFaceColour);
+        auto pixel = [](const QImage &image, int x, int y) { return QColor(image.pixel(x, y)); };
+
+        TForm6 *hub = game.s().Form6;
+        const QImage field = hub->Edit1->grab().toImage();
+        const int w = field.width(), h = field.height();
+        for (const QPoint edge : {QPoint(w / 2, 0), QPoint(w / 2, h - 1), QPoint(0, h / 2), QPoint(w - 1, h / 2)})
+            QCOMPARE(pixel(field, edge.x(), edge.y()), border);
+        QCOMPARE(pixel(field, 1, h / 2), QColor(Qt::white));
+        QCOMPARE(pixel(field, w - 2, 1), QColor(Qt::white));
+
+        const QImage group = hub->GroupBox1->grab().toImage();
+        QCOMPARE(pixel(group, 0, group.height() / 2), line);
+        QCOMPARE(pixel(group, group.width() - 1, group.height() - 1), line);
+        QCOMPARE(pixel(group, group.width() - 3, 6), line);
+        QCOMPARE(pixel(group, 6, 6), line);
+        QCOMPARE(pixel(group, 7, 6), face); // the break before the caption
+        QCOMPARE(pixel(group, 3, 5), face);
+
+        TForm1 *flight = game.s().Form1;
+        flight->show();
+        const QImage display = flight->Memo1->grab().toImage();
+        QCOMPARE(pixel(display, display.width() / 2, 0), border);
+        QCOMPARE(pixel(display, 1, 1), QColor(Qt::black));
+        QCOMPARE(pixel(display, display.width() - 2, display.height() - 2), QColor(Qt::black));
+    }
+
     // Both sliders of the flight screen have a thumb 15 pixels long, whatever the desktop's style.
     void sliderThumbLength_data()
     {

@@ -246,8 +246,6 @@ void buildControls(QWidget *screen, std::initializer_list<Control> controls)
         }
         QWidget *widget = create(c.kind, parent, c);
         widget->setObjectName(QString::fromLatin1(c.slot.name));
-        if (c.kind != Kind::Strip)
-            widget->setFont(gameFont()); // explicit: style sheets do not pass a screen's font on to every child
         if (c.kind != Kind::Strip && c.kind != Kind::Page) {
             if (c.geometry.width() > 0 && c.geometry.height() > 0) {
                 widget->setGeometry(c.geometry);

@@ -9,6 +9,7 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,19 +91,29 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-// Makes a new file under name, whose last 16 characters are "<12 characters>.tmp": the 12 are drawn afresh
-// until a name is free. Never opens an existing file, nor the target of a link planted under the name. Returns
-// the open file, or -1 with name the last one tried.
-int makeFreshFile(QByteArray &name, int access, mode_t permissions)
+// Gives name, which ends in "<12 characters>.tmp", fresh characters until claim(name) finds the name free;
+// claim returns -1 with errno EEXIST for a name that is taken. Returns what claim returned last (-1 on failure,
+// with name the last one tried).
+template <typename Claim> int claimFreshName(QByteArray &name, Claim claim)
 {
     char *fresh = name.data() + name.size() - 16;
+    int result = -1;
     for (int i = 0; i < nameAttempts; ++i) {
         drawNamePart(fresh);
-        const int fd = ::open(name.constData(), access | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, permissions);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+        result = claim(name.constData());
+        if (result >= 0 || errno != EEXIST)
+            break;
     }
-    return -1;
+    return result;
+}
+
+// Makes a new file under a fresh name (see claimFreshName). Never opens an existing file, nor the target of a
+// link planted under the name. Returns the open file, or -1.
+int makeFreshFile(QByteArray &name, int access, mode_t permissions)
+{
+    return claimFreshName(name, [&](const char *tried) {
+        return ::open(tried, access | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, permissions);
+    });
 }
 
 // The private temporary file that holds the list text while a command runs: a fresh name each time, made anew,
@@ -212,29 +223,78 @@ bool findSaveTarget(const QString &path, SaveTarget &target)
     return false;
 }
 
+// A new file without a name in the folder of the file at path (Linux), or -1 where none can be made there.
+int makeUnnamedFile(const QByteArray &path, mode_t permissions)
+{
+#ifdef O_TMPFILE
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArrayLiteral(".") : path.left(qMax<qsizetype>(slash, 1));
+    return ::open(folder.constData(), O_WRONLY | O_TMPFILE | O_CLOEXEC, permissions);
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(permissions);
+    return -1;
+#endif
+}
+
+// Gives the open file without a name a fresh name (see claimFreshName), through the link /proc keeps to it.
+bool nameUnnamedFile(int fd, QByteArray &name)
+{
+    char self[32];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+    return claimFreshName(name, [&](const char *tried) {
+               return ::linkat(AT_FDCWD, self, AT_FDCWD, tried, AT_SYMLINK_FOLLOW);
+           }) == 0;
+}
+
+enum class Replacement { Done, Failed, CannotName };
+
+// Puts bytes into a new file in the target's folder and gives it the target's name once every byte is on the disk.
+// The new file is made without a name (unnamed) and named beside the target only when it is complete, or named from
+// the start. Whatever fails, the new file is gone; CannotName: the system could not make or name a file without a
+// name, and the bytes should go through a named file.
+Replacement replaceThroughNewFile(const SaveTarget &target, const QByteArray &bytes, bool unnamed)
+{
+    QByteArray name = target.path.left(target.path.lastIndexOf('/') + 1) + ".skyvorn-000000000000.tmp";
+    // A new saved game gets the permissions every new file of the player gets; a replaced one keeps its own,
+    // and until it has them the new file is the player's alone.
+    const mode_t permissions = target.exists ? 0600 : 0666;
+    const int fd = unnamed ? makeUnnamedFile(target.path, permissions) : makeFreshFile(name, O_WRONLY, permissions);
+    if (fd < 0)
+        return unnamed ? Replacement::CannotName : Replacement::Failed;
+    if (target.exists)
+        ::fchmod(fd, target.permissions); // a file system that keeps no permissions may refuse: no reason to fail
+    bool named = !unnamed;
+    Replacement outcome = Replacement::Failed;
+    if (writeAll(fd, bytes) && syncToDisk(fd)) {
+        named = named || nameUnnamedFile(fd, name);
+        outcome = named ? Replacement::Done : Replacement::CannotName;
+    }
+    if (::close(fd) != 0 && errno != EINTR && outcome == Replacement::Done)
+        outcome = Replacement::Failed;
+    if (outcome == Replacement::Done && ::rename(name.constData(), target.path.constData()) != 0)
+        outcome = Replacement::Failed;
+    if (outcome != Replacement::Done && named)
+        ::unlink(name.constData());
+    return outcome;
+}
+
 // Replaces the file at path with bytes in one step: the bytes go to a new file beside it, which takes the
 // name only when every byte is on the disk. Whatever fails, the old file stays as it was and nothing is left
 // beside it. A name that is not a regular file (a folder, a device, a pipe) is never replaced.
+//
+// Where the system can, the new file has no name while it is written: nothing is left of it however the game
+// ends, and a journalling disk (ext4) syncs it markedly faster than a file just named. Without that (another
+// system, a file system without such files, no /proc to name it through) it is named from the start.
 bool replaceFile(const QString &path, const QByteArray &bytes)
 {
     SaveTarget target;
     if (!findSaveTarget(path, target))
         return false;
-    QByteArray name = target.path.left(target.path.lastIndexOf('/') + 1) + ".skyvorn-000000000000.tmp";
-    // A new saved game gets the permissions every new file of the player gets; a replaced one keeps its own,
-    // and until it has them the new file is the player's alone.
-    const int fd = makeFreshFile(name, O_WRONLY, target.exists ? 0600 : 0666);
-    if (fd < 0)
-        return false;
-    if (target.exists)
-        ::fchmod(fd, target.permissions); // a file system that keeps no permissions may refuse: no reason to fail
-    bool written = writeAll(fd, bytes) && syncToDisk(fd);
-    if (::close(fd) != 0 && errno != EINTR)
-        written = false;
-    if (written && ::rename(name.constData(), target.path.constData()) == 0)
-        return true;
-    ::unlink(name.constData());
-    return false;
+    Replacement outcome = replaceThroughNewFile(target, bytes, true);
+    if (outcome == Replacement::CannotName)
+        outcome = replaceThroughNewFile(target, bytes, false);
+    return outcome == Replacement::Done;
 }
 
 // The saved game being read by a load.

@@ -20,9 +20,11 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -453,6 +455,43 @@ private Q_SLOTS:
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         QCOMPARE(readFile(real), earlier);
         QCOMPARE(box.gameFiles(), inGames);
+        QCOMPARE(box.leftovers(), QStringList());
+    }
+
+    // Where /proc is missing (some containers), a new file made without a name cannot be named: the save then
+    // writes a named file beside the earlier save and replaces it all the same, keeping its permissions, with
+    // nothing left beside it. The save runs in a child process that has /proc taken away in a mount namespace of
+    // its own.
+    void saveWithoutProc()
+    {
+        Sandbox box;
+        const QString path = box.game(QStringLiteral("career.vkn"));
+        const QByteArray native = QFile::encodeName(path);
+        writeFile(path, "an earlier save");
+        QCOMPARE(::chmod(native.constData(), 0640), 0);
+        const QByteArray listText = makeListText(markerCareer());
+
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const bool withoutProc = ::unshare(CLONE_NEWNS) == 0 &&
+                                     ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                                     ::umount2("/proc", MNT_DETACH) == 0 && ::access("/proc/self/fd", F_OK) != 0;
+            ::_exit(!withoutProc ? 2 : storeSavedGame(path, listText).isEmpty() ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 2)
+            QSKIP("cannot take /proc away in a mount namespace here: the test needs root");
+        QCOMPARE(WEXITSTATUS(status), 0); // 1: the save failed
+        QCOMPARE(splitListText(decodeSaveFile(readFile(path))), markerCareer());
+        struct stat seen
+        {
+        };
+        QCOMPARE(::stat(native.constData(), &seen), 0);
+        QCOMPARE(int(seen.st_mode & 07777), 0640);
+        QCOMPARE(box.gameFiles(), QStringList{QStringLiteral("career.vkn")});
         QCOMPARE(box.leftovers(), QStringList());
     }
 

@@ -12,8 +12,9 @@ FileDialogSettings saveGameDialogSettings();
 FileDialogSettings openGameDialogSettings();
 
 // Writes a list text through the temporary file into the saved-game file at path; the old file is replaced only
-// once every byte of the new one is on the disk, and a name that is not a regular file is never replaced. Returns the
-// message for the error box, or an empty string when the file was written.
+// once every byte of the new one is on the disk, and a name that is not a regular file is never replaced. A name that
+// is a link saves into the file it leads to, and the link stays. Returns the message for the error box, or an empty
+// string when the file was written.
 QString storeSavedGame(const QString &path, const QByteArray &listText);
 
 // Reads the file at path, a regular file of at most 1 MiB (anything else is refused unread: a device, a pipe, a

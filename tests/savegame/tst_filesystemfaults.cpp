@@ -17,11 +17,14 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -292,6 +295,204 @@ private Q_SLOTS:
         QCOMPARE(careerOf(hub), markerCareer());
         QCOMPARE(hub->Image1->pixmap().cacheKey(), picture);
         QCOMPARE(hub->ListBox1->count(), 0);
+    }
+
+    // A saved game chosen through links: the save replaces the file at the end of the links (a relative link
+    // leads on from its own folder) and makes it when it is missing; the links stay as they were, and nothing
+    // is left beside the file. The load reads it back through the same links.
+    void saveThroughLinks_data()
+    {
+        QTest::addColumn<QStringList>("links"); // "name -> what it names", names under the sandbox
+        QTest::addColumn<QString>("saved");     // the file the bytes go to
+        QTest::addColumn<bool>("existing");     // an earlier save is there
+        QTest::newRow("link beside the saved game")
+            << QStringList{"games/career.vkn -> real.vkn"} << QStringLiteral("games/real.vkn") << true;
+        QTest::newRow("relative link into another folder")
+            << QStringList{"games/career.vkn -> ../elsewhere/real.vkn"} << QStringLiteral("elsewhere/real.vkn") << true;
+        QTest::newRow("absolute link") << QStringList{"games/career.vkn -> @/elsewhere/real.vkn"}
+                                       << QStringLiteral("elsewhere/real.vkn") << true;
+        QTest::newRow("link to a link, each relative to its own folder")
+            << QStringList{"games/career.vkn -> ../elsewhere/hop.vkn", "elsewhere/hop.vkn -> real.vkn"}
+            << QStringLiteral("elsewhere/real.vkn") << true;
+        QTest::newRow("dangling link") << QStringList{"games/career.vkn -> ../elsewhere/new.vkn"}
+                                       << QStringLiteral("elsewhere/new.vkn") << false;
+    }
+    void saveThroughLinks()
+    {
+        QFETCH(QStringList, links);
+        QFETCH(QString, saved);
+        QFETCH(bool, existing);
+        Sandbox box;
+        GameFixture game;
+        TForm6 *hub = game.s().Form6;
+        const QDir root(box.root.path());
+        QVERIFY(root.mkpath(QStringLiteral("elsewhere")));
+        const auto entries = [&](const QString &folder) {
+            return QDir(root.filePath(folder))
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        };
+        QList<std::pair<QByteArray, QByteArray>> made; // each link and what it names
+        for (const QString &link : links) {
+            const QStringList parts = link.split(QStringLiteral(" -> "));
+            const QByteArray name = QFile::encodeName(root.filePath(parts[0]));
+            const QByteArray target = QFile::encodeName(QString(parts[1]).replace(QLatin1Char('@'), root.path()));
+            QCOMPARE(::symlink(target.constData(), name.constData()), 0);
+            made.append({name, target});
+        }
+        const QString savedPath = root.filePath(saved);
+        if (existing)
+            writeFile(savedPath, "an earlier save");
+        // Afterwards each folder holds what it held, and the saved game.
+        const QString savedFolder = saved.section(QLatin1Char('/'), 0, 0);
+        QMap<QString, QStringList> expected;
+        for (const QString &folder : {QStringLiteral("games"), QStringLiteral("elsewhere")})
+            expected[folder] = entries(folder);
+        if (!existing) {
+            expected[savedFolder] << saved.section(QLatin1Char('/'), 1);
+            expected[savedFolder].sort();
+        }
+        setCareer(hub, markerCareer());
+
+        pressSave(game, box.game(QStringLiteral("career.vkn")));
+
+        QCOMPARE(game.ui.errorTexts(), QStringList());
+        QCOMPARE(splitListText(decodeSaveFile(readFile(savedPath))), markerCareer());
+        for (const auto &[name, target] : made) {
+            char text[PATH_MAX];
+            const ssize_t length = ::readlink(name.constData(), text, sizeof text);
+            QVERIFY2(length >= 0, name + " is no longer a link");
+            QCOMPARE(QByteArray(text, length), target);
+        }
+        for (auto folder = expected.cbegin(); folder != expected.cend(); ++folder)
+            QCOMPARE(entries(folder.key()), folder.value());
+        QCOMPARE(box.leftovers(), QStringList());
+
+        setCareer(hub, QStringList(12, QStringLiteral("other")));
+        pressLoad(game, box.game(QStringLiteral("career.vkn")));
+        QCOMPARE(game.ui.errorTexts(), QStringList());
+        QCOMPARE(careerOf(hub), markerCareer());
+    }
+
+    // The permissions of a saved game: a new file gets what the player's umask leaves of rw-rw-rw-, as any new
+    // file does; a save over an earlier one keeps that file's permissions whatever the umask.
+    void savedFilePermissions_data()
+    {
+        QTest::addColumn<int>("earlier"); // the earlier save's permissions; -1: no earlier save
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("new file, umask 022") << -1 << 022 << 0644;
+        QTest::newRow("new file, umask 027") << -1 << 027 << 0640;
+        QTest::newRow("over a file only the player reads") << 0600 << 022 << 0600;
+        QTest::newRow("over a file every one writes, umask 077") << 0666 << 077 << 0666;
+        QTest::newRow("over a file with odd permissions") << 0751 << 022 << 0751;
+    }
+    void savedFilePermissions()
+    {
+        QFETCH(int, earlier);
+        QFETCH(int, mask);
+        QFETCH(int, expected);
+        Sandbox box;
+        GameFixture game;
+        const QString path = box.game(QStringLiteral("career.vkn"));
+        const QByteArray native = QFile::encodeName(path);
+        if (earlier >= 0) {
+            writeFile(path, "an earlier save");
+            QCOMPARE(::chmod(native.constData(), mode_t(earlier)), 0);
+        }
+        const mode_t previous = ::umask(mode_t(mask));
+        const auto restore = qScopeGuard([previous] { ::umask(previous); });
+
+        pressSave(game, path);
+
+        QCOMPARE(game.ui.errorTexts(), QStringList());
+        QCOMPARE(splitListText(decodeSaveFile(readFile(path))), careerOf(game.s().Form6));
+        struct stat seen
+        {
+        };
+        QCOMPARE(::stat(native.constData(), &seen), 0);
+        QCOMPARE(int(seen.st_mode & 07777), expected);
+        QCOMPARE(box.gameFiles(), QStringList{QStringLiteral("career.vkn")});
+    }
+
+    // An earlier save the player may not write (its own file, read-only) is not replaced, though the folder
+    // would let the save put another file in its place: the save reports the file and it stays byte for byte,
+    // named or reached through a link. Root may write anything, so as root the save runs as "nobody".
+    void readOnlySavedGame_data()
+    {
+        QTest::addColumn<bool>("throughLink");
+        QTest::newRow("the saved game") << false;
+        QTest::newRow("a link to the saved game") << true;
+    }
+    void readOnlySavedGame()
+    {
+        QFETCH(bool, throughLink);
+        Sandbox box;
+        GameFixture game;
+        const QString real = box.game(QStringLiteral("real.vkn"));
+        const QString path = throughLink ? box.game(QStringLiteral("career.vkn")) : real;
+        const QByteArray earlier = "an earlier save";
+        writeFile(real, earlier);
+        if (throughLink)
+            QVERIFY(QFile::link(QStringLiteral("real.vkn"), path));
+        const uid_t player = ::geteuid() == 0 ? 65534 : ::geteuid();
+        for (const QString &folder : {box.root.path(), box.games, box.temp})
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        QCOMPARE(::chown(QFile::encodeName(real).constData(), player, gid_t(-1)), 0);
+        QCOMPARE(::chmod(QFile::encodeName(real).constData(), 0444), 0);
+        const QStringList inGames = box.gameFiles();
+
+        if (player != ::geteuid()) {
+            if (::setresuid(player, player, 0) != 0)
+                QSKIP("cannot take the part of another user here");
+            pressSave(game, path);
+            QCOMPARE(::setresuid(0, 0, 0), 0);
+        } else {
+            pressSave(game, path);
+        }
+
+        const QString mismatch =
+            oneErrorMismatch(game.ui, messagePattern(QStringLiteral("Cannot create file %1."), path, box.temp));
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        QCOMPARE(readFile(real), earlier);
+        QCOMPARE(box.gameFiles(), inGames);
+        QCOMPARE(box.leftovers(), QStringList());
+    }
+
+    // Where /proc is missing (some containers), a new file made without a name cannot be named: the save then
+    // writes a named file beside the earlier save and replaces it all the same, keeping its permissions, with
+    // nothing left beside it. The save runs in a child process that has /proc taken away in a mount namespace of
+    // its own.
+    void saveWithoutProc()
+    {
+        Sandbox box;
+        const QString path = box.game(QStringLiteral("career.vkn"));
+        const QByteArray native = QFile::encodeName(path);
+        writeFile(path, "an earlier save");
+        QCOMPARE(::chmod(native.constData(), 0640), 0);
+        const QByteArray listText = makeListText(markerCareer());
+
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const bool withoutProc = ::unshare(CLONE_NEWNS) == 0 &&
+                                     ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                                     ::umount2("/proc", MNT_DETACH) == 0 && ::access("/proc/self/fd", F_OK) != 0;
+            ::_exit(!withoutProc ? 2 : storeSavedGame(path, listText).isEmpty() ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 2)
+            QSKIP("cannot take /proc away in a mount namespace here: the test needs root");
+        QCOMPARE(WEXITSTATUS(status), 0); // 1: the save failed
+        QCOMPARE(splitListText(decodeSaveFile(readFile(path))), markerCareer());
+        struct stat seen
+        {
+        };
+        QCOMPARE(::stat(native.constData(), &seen), 0);
+        QCOMPARE(int(seen.st_mode & 07777), 0640);
+        QCOMPARE(box.gameFiles(), QStringList{QStringLiteral("career.vkn")});
+        QCOMPARE(box.leftovers(), QStringList());
     }
 
     // The temporary file goes to the folder TMPDIR names, else /tmp, and never to the current folder or "/":

@@ -4,7 +4,6 @@
 #include "gamestyle.h"
 #include "pictures.h"
 
-#include <QApplication>
 #include <QHash>
 #include <QTabBar>
 #include <QTextBlock>

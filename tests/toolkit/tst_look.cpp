@@ -24,6 +24,31 @@ QPalette darkPalette()
     return dark;
 }
 
+// One row for each style the desktop may give the application.
+void addDesktopStyleRows()
+{
+    QTest::addColumn<QString>("style");
+    for (const QString &key : QStyleFactory::keys())
+        QTest::newRow(qPrintable(key)) << key;
+}
+
+// The application's style for as long as it lives; the one before comes back after.
+class DesktopStyle
+{
+public:
+    explicit DesktopStyle(const QString &style)
+        : m_original(QApplication::style()->name())
+    {
+        QApplication::setStyle(style);
+    }
+    ~DesktopStyle() { QApplication::setStyle(m_original); }
+    DesktopStyle(const DesktopStyle &) = delete;
+    DesktopStyle &operator=(const DesktopStyle &) = delete;
+
+private:
+    QString m_original;
+};
+
 // Every screen but the sky-blue background.
 QList<QWidget *> gameScreens()
 {
@@ -92,16 +117,12 @@ private Q_SLOTS:
     // border.
     void flatControlsUnderEveryStyle_data()
     {
-        QTest::addColumn<QString>("style");
-        for (const QString &key : QStyleFactory::keys())
-            QTest::newRow(qPrintable(key)) << key;
+        addDesktopStyleRows();
     }
     void flatControlsUnderEveryStyle()
     {
         QFETCH(QString, style);
-        const QString original = QApplication::style()->name();
-        const auto restore = qScopeGuard([&] { QApplication::setStyle(original); });
-        QApplication::setStyle(style);
+        const DesktopStyle desktop(style);
         GameFixture game;
         const QColor border(0x7f, 0x9d, 0xb9), line(0xa0, 0xa0, 0xa0), face = QColor::fromRgb(kFaceColour);
         auto pixel = [](const QImage &image, int x, int y) { return QColor(image.pixel(x, y)); };
@@ -133,16 +154,12 @@ private Q_SLOTS:
     // Both sliders of the flight screen have a thumb 15 pixels long, whatever the desktop's style.
     void sliderThumbLength_data()
     {
-        QTest::addColumn<QString>("style");
-        for (const QString &key : QStyleFactory::keys())
-            QTest::newRow(qPrintable(key)) << key;
+        addDesktopStyleRows();
     }
     void sliderThumbLength()
     {
         QFETCH(QString, style);
-        const QString original = QApplication::style()->name();
-        const auto restore = qScopeGuard([&] { QApplication::setStyle(original); });
-        QApplication::setStyle(style);
+        const DesktopStyle desktop(style);
         GameFixture game;
         for (QSlider *slider : {game.s().Form1->TrackBar1, game.s().Form1->TrackBar2}) {
             QStyleOptionSlider option;

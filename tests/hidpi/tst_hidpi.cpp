@@ -168,6 +168,27 @@ private Q_SLOTS:
         QCOMPARE(shownPicture(pictureBox, shownSize), fine.copy(QRect(QPoint(0, 0), shownSize)));
     }
 
+    // The fields' and group boxes' lines are two device pixels thick, and sharp: a field's border ends where its
+    // white begins, and a group box's top line is rows 12 and 13 with the face above and below.
+    void flatControlsAtTwiceTheSize()
+    {
+        GameFixture game;
+        TForm6 *hub = game.s().Form6;
+        hub->show();
+        const QColor border(0x7f, 0x9d, 0xb9), line(0xa0, 0xa0, 0xa0), face = QColor::fromRgb(kFaceColour);
+        auto column = [](const QImage &image, int x, int from, int to) {
+            QList<QColor> colours;
+            for (int y = from; y <= to; ++y)
+                colours << QColor(image.pixel(x, y));
+            return colours;
+        };
+        const QImage field = hub->Edit1->grab().toImage();
+        QCOMPARE(field.devicePixelRatio(), 2.0);
+        QCOMPARE(column(field, 8, 0, 2), (QList<QColor>{border, border, Qt::white}));
+        const QImage group = hub->GroupBox1->grab().toImage();
+        QCOMPARE(column(group, group.width() - 6, 11, 14), (QList<QColor>{face, line, line, face}));
+    }
+
     // Buying and loading copy the market's 2x photograph into the hub: the same pixels, decoded once.
     void hubTakesTheMarketsFinePhotograph()
     {

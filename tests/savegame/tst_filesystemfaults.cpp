@@ -21,6 +21,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -135,33 +136,25 @@ class TestFileSystemFaults : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // A full disk or a read-only folder, where the saved game lies or where the temporary file goes: the command
-    // reports the file it could not make, the earlier save stays byte for byte with nothing left beside it, the
-    // career on screen is as it was, and the next command, once there is room again, works.
+    // A full disk or a read-only folder where the saved game lies: a save over it reports the file it could not
+    // make, the earlier save stays byte for byte with nothing left beside it, the career on screen is as it was,
+    // and the next save, once there is room again, works. A load only reads, and works on either.
     void fileSystemFaults_data()
     {
         QTest::addColumn<Fault>("fault");
         QTest::addColumn<bool>("saving");
-        QTest::addColumn<bool>("tempOnFaultyDisk"); // else the saved game is on it
-        QTest::addColumn<QString>("message");       // %1: the saved game, %2: the temporary folder, %3: fresh name
+        QTest::addColumn<QString>("message"); // %1: the saved game; empty: the command works
         QTest::newRow("save over an earlier save on a full disk")
-            << Fault::FullDisk << true << false << QStringLiteral("Cannot create file %1.");
-        QTest::newRow("save with the temporary folder on a full disk")
-            << Fault::FullDisk << true << true << QStringLiteral("Cannot create file %2/skyvorn-%3.tmp.");
-        QTest::newRow("load with the temporary folder on a full disk")
-            << Fault::FullDisk << false << true << QStringLiteral("Cannot create file %2/skyvorn-%3.tmp.");
+            << Fault::FullDisk << true << QStringLiteral("Cannot create file %1.");
         QTest::newRow("save over an earlier save in a read-only folder")
-            << Fault::ReadOnly << true << false << QStringLiteral("Cannot create file %1.");
-        QTest::newRow("save with a read-only temporary folder")
-            << Fault::ReadOnly << true << true << QStringLiteral("Cannot create file %2/skyvorn-%3.tmp.");
-        QTest::newRow("load with a read-only temporary folder")
-            << Fault::ReadOnly << false << true << QStringLiteral("Cannot create file %2/skyvorn-%3.tmp.");
+            << Fault::ReadOnly << true << QStringLiteral("Cannot create file %1.");
+        QTest::newRow("load from a full disk") << Fault::FullDisk << false << QString();
+        QTest::newRow("load from a read-only folder") << Fault::ReadOnly << false << QString();
     }
     void fileSystemFaults()
     {
         QFETCH(Fault, fault);
         QFETCH(bool, saving);
-        QFETCH(bool, tempOnFaultyDisk);
         QFETCH(QString, message);
         SmallFileSystem disk;
         if (!disk.mounted)
@@ -169,52 +162,105 @@ private Q_SLOTS:
         Sandbox box;
         GameFixture game;
         TForm6 *hub = game.s().Form6;
-        const QString path =
-            tempOnFaultyDisk ? box.game(QStringLiteral("career.vkn")) : disk.path(QStringLiteral("career.vkn"));
-        const QString tempFolder = tempOnFaultyDisk ? disk.mountPoint.path() : box.temp;
+        const QString path = disk.path(QStringLiteral("career.vkn"));
 
         // The earlier save: the career a new game starts with.
         pressSave(game, path);
         QCOMPARE(game.ui.boxes.size(), 0);
         const QByteArray earlier = readFile(path);
         QVERIFY(!earlier.isEmpty());
+        const QStringList earlierCareer = careerOf(hub);
 
         if (fault == Fault::FullDisk)
             QVERIFY(disk.fill());
         else
             QVERIFY(disk.makeReadOnly());
-        qputenv("TMPDIR", QFile::encodeName(tempFolder));
         const QStringList onDisk = disk.entries();
-        const QStringList inGames = box.gameFiles();
         setCareer(hub, markerCareer());
         hub->Image1->setPixmap(markerPixmap());
         const qint64 picture = hub->Image1->pixmap().cacheKey();
 
         pressSaveOrLoad(game, saving, path);
 
-        const QString mismatch = oneErrorMismatch(game.ui, messagePattern(message, path, tempFolder));
-        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        if (message.isEmpty()) {
+            QCOMPARE(game.ui.errorTexts(), QStringList());
+            QCOMPARE(careerOf(hub), earlierCareer);
+        } else {
+            const QString mismatch = oneErrorMismatch(game.ui, messagePattern(message, path, box.temp));
+            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+            QCOMPARE(careerOf(hub), markerCareer());
+            QCOMPARE(hub->Image1->pixmap().cacheKey(), picture);
+        }
         QCOMPARE(readFile(path), earlier);
         QCOMPARE(disk.entries(), onDisk);
-        QCOMPARE(box.gameFiles(), inGames);
         QCOMPARE(box.leftovers(), QStringList());
-        QCOMPARE(careerOf(hub), markerCareer());
-        QCOMPARE(hub->Image1->pixmap().cacheKey(), picture);
         QCOMPARE(hub->ListBox1->count(), 0);
 
-        // With room again the same command works.
-        if (fault == Fault::FullDisk) {
+        // With room again the save works.
+        if (fault == Fault::FullDisk && saving) {
             QVERIFY(QFile::remove(disk.path(QStringLiteral("filler"))));
             game.ui.clear();
-            pressSaveOrLoad(game, saving, path);
+            pressSave(game, path);
             QCOMPARE(game.ui.boxes.size(), 0);
-            if (saving)
-                QCOMPARE(splitListText(decodeSaveFile(readFile(path))), markerCareer());
-            else
-                QCOMPARE(careerOf(hub), splitListText(decodeSaveFile(earlier)));
-            QCOMPARE(disk.entries(),
-                     saving && !tempOnFaultyDisk ? QStringList{QStringLiteral("career.vkn")} : QStringList());
+            QCOMPARE(splitListText(decodeSaveFile(readFile(path))), markerCareer());
+            QCOMPARE(disk.entries(), QStringList{QStringLiteral("career.vkn")});
         }
+    }
+
+    // A save and a load touch the chosen file's folder and no other: with the temporary folder missing, full,
+    // read-only or closed to the player, both work, nothing appears in it, and nothing of the game's appears in
+    // /tmp either. Root may write anything, so for the closed folder the commands run as "nobody".
+    void noTemporaryFolderNeeded_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("missing") << QStringLiteral("missing");
+        QTest::newRow("full") << QStringLiteral("full");
+        QTest::newRow("read-only") << QStringLiteral("read-only");
+        QTest::newRow("closed to the player") << QStringLiteral("closed");
+    }
+    void noTemporaryFolderNeeded()
+    {
+        QFETCH(QString, state);
+        SmallFileSystem disk;
+        Sandbox box;
+        QString tempFolder = box.temp;
+        if (state == QLatin1String("missing")) {
+            tempFolder = box.root.filePath(QStringLiteral("gone"));
+        } else if (state == QLatin1String("full") || state == QLatin1String("read-only")) {
+            if (!disk.mounted)
+                QSKIP(qPrintable(disk.failure));
+            tempFolder = disk.mountPoint.path();
+            QVERIFY(state == QLatin1String("full") ? disk.fill() : disk.makeReadOnly());
+        } else {
+            QCOMPARE(::chmod(QFile::encodeName(box.root.path()).constData(), 0755), 0);
+            QCOMPARE(::chmod(QFile::encodeName(box.games).constData(), 0777), 0);
+            QCOMPARE(::chmod(QFile::encodeName(box.temp).constData(), 0555), 0);
+        }
+        qputenv("TMPDIR", QFile::encodeName(tempFolder));
+        const QStringList inTemp = QDir(tempFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const QStringList pattern{QStringLiteral("*skyvorn-*.tmp")};
+        const QStringList inTmp =
+            QDir(QStringLiteral("/tmp")).entryList(pattern, QDir::AllEntries | QDir::Hidden | QDir::System);
+        GameFixture game;
+        TForm6 *hub = game.s().Form6;
+        const QString path = box.game(QStringLiteral("career.vkn"));
+        setCareer(hub, markerCareer());
+
+        const bool asNobody = state == QLatin1String("closed") && ::geteuid() == 0;
+        if (asNobody && ::setresuid(65534, 65534, 0) != 0)
+            QSKIP("cannot take the part of another user here");
+        pressSave(game, path);
+        setCareer(hub, QStringList(12, QStringLiteral("other")));
+        pressLoad(game, path);
+        if (asNobody)
+            QCOMPARE(::setresuid(0, 0, 0), 0);
+
+        QCOMPARE(game.ui.errorTexts(), QStringList());
+        QCOMPARE(careerOf(hub), markerCareer());
+        QCOMPARE(box.gameFiles(), QStringList{QStringLiteral("career.vkn")});
+        QCOMPARE(QDir(tempFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), inTemp);
+        QCOMPARE(QDir(QStringLiteral("/tmp")).entryList(pattern, QDir::AllEntries | QDir::Hidden | QDir::System),
+                 inTmp);
     }
 
     // Names that are not saved games but a device, a pipe or a file far larger than any saved game: a load refuses
@@ -414,6 +460,122 @@ private Q_SLOTS:
         QCOMPARE(box.gameFiles(), QStringList{QStringLiteral("career.vkn")});
     }
 
+    // A saved game that a new file cannot stand for, or whose folder takes no new file, is written in place: it
+    // keeps its inode, owner, group, permissions and other names, and holds the new career. Should the writing
+    // fail (the disk full), the old bytes and length are put back and the save reports the file. Root may write
+    // anything, so where the player's part matters the save runs as "nobody".
+    void writesInPlace_data()
+    {
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<bool>("fails"); // on a full disk, with a career longer than the space the file holds
+        QTest::newRow("a second name") << QStringLiteral("second name") << false;
+        QTest::newRow("another owner") << QStringLiteral("owner") << false;
+        QTest::newRow("another group") << QStringLiteral("group") << false;
+        QTest::newRow("a folder closed to the player") << QStringLiteral("closed folder") << false;
+        QTest::newRow("a second name on a full disk") << QStringLiteral("second name") << true;
+    }
+    void writesInPlace()
+    {
+        QFETCH(QString, why);
+        QFETCH(bool, fails);
+        SmallFileSystem disk;
+        Sandbox box;
+        if (fails && !disk.mounted)
+            QSKIP(qPrintable(disk.failure));
+        GameFixture game;
+        TForm6 *hub = game.s().Form6;
+        const QString path = fails ? disk.path(QStringLiteral("career.vkn")) : box.game(QStringLiteral("career.vkn"));
+        const QString other = fails ? disk.path(QStringLiteral("other.vkn")) : box.game(QStringLiteral("other.vkn"));
+        const QByteArray native = QFile::encodeName(path);
+        const QByteArray earlier = "an earlier save";
+        writeFile(path, earlier);
+        QCOMPARE(::chmod(native.constData(), 0646), 0);
+        const bool asNobody = why == QLatin1String("closed folder") && ::geteuid() == 0;
+        if (why == QLatin1String("second name")) {
+            QCOMPARE(::link(native.constData(), QFile::encodeName(other).constData()), 0);
+        } else if (why == QLatin1String("owner") || why == QLatin1String("group")) {
+            const bool owner = why == QLatin1String("owner");
+            if (::chown(native.constData(), owner ? 65534 : uid_t(-1), owner ? gid_t(-1) : 65534) != 0)
+                QSKIP("cannot give the file to another user or group here: the test needs root");
+        } else {
+            QCOMPARE(::chmod(QFile::encodeName(box.root.path()).constData(), 0755), 0);
+            QCOMPARE(::chmod(QFile::encodeName(box.games).constData(), 0555), 0);
+            if (asNobody)
+                QCOMPARE(::chown(native.constData(), 65534, 65534), 0);
+        }
+        QStringList career = markerCareer();
+        if (fails) {
+            career[3] = QString(6000, QLatin1Char('9')); // more than the page the earlier save takes
+            QVERIFY(disk.fill());
+        }
+        setCareer(hub, career);
+        struct stat before = {};
+        QCOMPARE(::stat(native.constData(), &before), 0);
+        const QStringList inFolder = fails ? disk.entries() : box.gameFiles();
+
+        if (asNobody && ::setresuid(65534, 65534, 0) != 0)
+            QSKIP("cannot take the part of another user here");
+        pressSave(game, path);
+        if (asNobody)
+            QCOMPARE(::setresuid(0, 0, 0), 0);
+        ::chmod(QFile::encodeName(box.games).constData(), 0755);
+
+        if (fails) {
+            const QString mismatch =
+                oneErrorMismatch(game.ui, messagePattern(QStringLiteral("Cannot create file %1."), path, box.temp));
+            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+            QCOMPARE(readFile(path), earlier);
+        } else {
+            QCOMPARE(game.ui.errorTexts(), QStringList());
+            QCOMPARE(splitListText(decodeSaveFile(readFile(path))), career);
+        }
+        struct stat after = {};
+        QCOMPARE(::stat(native.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_nlink, before.st_nlink);
+        if (why == QLatin1String("second name"))
+            QCOMPARE(readFile(other), readFile(path));
+        QCOMPARE(fails ? disk.entries() : box.gameFiles(), inFolder);
+        QCOMPARE(box.leftovers(), QStringList());
+    }
+
+    // A save killed before its new file took the saved game's place may leave that file beside it, hidden. The
+    // next save into the folder removes every such file that no running save holds, and nothing else: not a file
+    // another game is writing (it holds a lock on it), nor anything not named as the game names these files.
+    void sweepsWhatKilledSavesLeft()
+    {
+        Sandbox box;
+        GameFixture game;
+        const QStringList abandoned{QStringLiteral(".skyvorn-0123456789az.tmp"), QStringLiteral(".skyvorn-zzzzzzzzzzzz.tmp")};
+        const QString written = QStringLiteral(".skyvorn-abcdefghijkl.tmp"); // another game is writing it
+        const QStringList others{QStringLiteral(".skyvorn-ABCDEFGHIJKL.tmp"), QStringLiteral(".skyvorn-abc.tmp"),
+                                 QStringLiteral(".skyvorn-0123456789az.tmp.bak"), QStringLiteral("skyvorn-0123456789az.tmp"),
+                                 QStringLiteral("notes.txt")};
+        for (const QString &name : abandoned + others + QStringList{written})
+            writeFile(box.game(name), "a career");
+        const QString folder = QStringLiteral(".skyvorn-aaaaaaaaaaaa.tmp"); // a folder so named is no file of a save
+        QVERIFY(QDir(box.games).mkdir(folder));
+        QVERIFY(QFile::link(QStringLiteral("notes.txt"), box.game(QStringLiteral(".skyvorn-bbbbbbbbbbbb.tmp"))));
+        const int held = ::open(QFile::encodeName(box.game(written)).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(held >= 0);
+        const auto release = qScopeGuard([held] { ::close(held); });
+        QCOMPARE(::flock(held, LOCK_EX), 0);
+
+        pressSave(game, box.game(QStringLiteral("career.vkn")));
+
+        QCOMPARE(game.ui.errorTexts(), QStringList());
+        QStringList expected = others + QStringList{written, folder, QStringLiteral(".skyvorn-bbbbbbbbbbbb.tmp"),
+                                                    QStringLiteral("career.vkn")};
+        expected.sort();
+        QStringList found = box.gameFiles();
+        found.sort();
+        QCOMPARE(found, expected);
+        QCOMPARE(readFile(box.game(QStringLiteral("notes.txt"))), QByteArray("a career"));
+    }
+
     // An earlier save the player may not write (its own file, read-only) is not replaced, though the folder
     // would let the save put another file in its place: the save reports the file and it stays byte for byte,
     // named or reached through a link. Root may write anything, so as root the save runs as "nobody".
@@ -493,49 +655,6 @@ private Q_SLOTS:
         QCOMPARE(int(seen.st_mode & 07777), 0640);
         QCOMPARE(box.gameFiles(), QStringList{QStringLiteral("career.vkn")});
         QCOMPARE(box.leftovers(), QStringList());
-    }
-
-    // The temporary file goes to the folder TMPDIR names, else /tmp, and never to the current folder or "/":
-    // a relative or empty TMPDIR counts as unset, and a missing folder is reported with the file tried there.
-    void temporaryFolderChoice_data()
-    {
-        QTest::addColumn<QByteArray>("tmpdir");
-        QTest::addColumn<QString>("folder"); // where the command looks for it; empty: the sandbox's own
-        QTest::newRow("empty TMPDIR") << QByteArray("") << QStringLiteral("/tmp");
-        QTest::newRow("relative TMPDIR") << QByteArray("scratch") << QStringLiteral("/tmp");
-        QTest::newRow("missing folder") << QByteArray("/nonexistent-skyvorn-folder")
-                                        << QStringLiteral("/nonexistent-skyvorn-folder");
-    }
-    void temporaryFolderChoice()
-    {
-        QFETCH(QByteArray, tmpdir);
-        QFETCH(QString, folder);
-        Sandbox box;
-        GameFixture game;
-        // From inside the sandbox, where a relative TMPDIR would lead to a new folder beside its games folder.
-        const QString previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(box.root.path()));
-        const auto back = qScopeGuard([&] { QDir::setCurrent(previous); });
-        qputenv("TMPDIR", tmpdir);
-        const QString path = box.game(QStringLiteral("career.vkn"));
-        const QStringList pattern{QStringLiteral("skyvorn-*.tmp")};
-        const QStringList inTmp = QDir(QStringLiteral("/tmp")).entryList(pattern, QDir::Files | QDir::System);
-        const QStringList inRoot = QDir(QStringLiteral("/")).entryList(pattern, QDir::Files | QDir::System);
-
-        pressSave(game, path);
-
-        if (QFileInfo(folder).isDir()) {
-            QCOMPARE(game.ui.boxes.size(), 0);
-            QCOMPARE(splitListText(decodeSaveFile(readFile(path))), careerOf(game.s().Form6));
-        } else {
-            const QString mismatch = oneErrorMismatch(
-                game.ui, messagePattern(QStringLiteral("Cannot create file %2/skyvorn-%3.tmp."), path, folder));
-            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-        }
-        QCOMPARE(QDir(box.root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2); // games, tmp
-        QCOMPARE(box.leftovers(), QStringList());
-        QCOMPARE(QDir(QStringLiteral("/tmp")).entryList(pattern, QDir::Files | QDir::System), inTmp);
-        QCOMPARE(QDir(QStringLiteral("/")).entryList(pattern, QDir::Files | QDir::System), inRoot);
     }
 
     // The game's file dialogs are Qt's own on every desktop, run in their real modal loop: the filter entries read

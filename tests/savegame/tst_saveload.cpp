@@ -350,46 +350,31 @@ private Q_SLOTS:
     }
 
     // A file or folder that is not there: the error box names the path, nothing changes, and by the time the box
-    // shows, the working list is empty and no temporary file is left.
+    // shows, the working list is empty and nothing is left in any folder.
     void fileErrors_data()
     {
         QTest::addColumn<bool>("saving");
-        QTest::addColumn<QString>("chosen");    // relative to the games folder
-        QTest::addColumn<bool>("noTempFolder"); // the system's temporary folder is missing
-        QTest::addColumn<bool>("existing");     // a saved game of another career lies at the chosen path
-        QTest::addColumn<QString>("message");   // %1: the chosen path, %2: the temporary folder, %3: a fresh name
+        QTest::addColumn<QString>("chosen");  // relative to the games folder
+        QTest::addColumn<QString>("message"); // %1: the chosen path
         QTest::newRow("load a file that does not exist")
-            << false << QStringLiteral("missing.vkn") << false << false << QStringLiteral("Cannot open file %1.");
-        QTest::newRow("load a folder") << false << QString() << false << false
-                                       << QStringLiteral("Cannot open file %1.");
-        QTest::newRow("save into a folder that does not exist") << true << QStringLiteral("nowhere/career.vkn") << false
-                                                                << false << QStringLiteral("Cannot create file %1.");
-        QTest::newRow("save without a temporary folder") << true << QStringLiteral("career.vkn") << true << true
-                                                         << QStringLiteral("Cannot create file %2/skyvorn-%3.tmp.");
-        QTest::newRow("load without a temporary folder") << false << QStringLiteral("career.vkn") << true << true
-                                                         << QStringLiteral("Cannot create file %2/skyvorn-%3.tmp.");
+            << false << QStringLiteral("missing.vkn") << QStringLiteral("Cannot open file %1.");
+        QTest::newRow("load a folder") << false << QString() << QStringLiteral("Cannot open file %1.");
+        QTest::newRow("save into a folder that does not exist")
+            << true << QStringLiteral("nowhere/career.vkn") << QStringLiteral("Cannot create file %1.");
     }
     void fileErrors()
     {
         QFETCH(bool, saving);
         QFETCH(QString, chosen);
-        QFETCH(bool, noTempFolder);
-        QFETCH(bool, existing);
         QFETCH(QString, message);
         Sandbox box;
         GameFixture game;
         TForm6 *hub = game.s().Form6;
         const QString path = chosen.isEmpty() ? box.games : box.game(chosen);
-        // A saved game of another career already lies where the player points; a failed save must keep it.
-        const QByteArray other = fileFor(makeListText(QStringList(12, QStringLiteral("other"))));
-        if (existing)
-            writeFile(path, other);
         const QStringList filesBefore = box.gameFiles();
         setCareer(hub, markerCareer());
         hub->Image1->setPixmap(markerPixmap());
         const qint64 picture = hub->Image1->pixmap().cacheKey();
-        const QString tempFolder = noTempFolder ? box.root.filePath(QStringLiteral("gone")) : box.temp;
-        qputenv("TMPDIR", QFile::encodeName(tempFolder));
 
         bool cleanWhenShown = false;
         game.ui.onBox = [&](const ScriptedUi::Box &) {
@@ -397,19 +382,16 @@ private Q_SLOTS:
         };
         pressSaveOrLoad(game, saving, path);
 
-        const QString mismatch = oneErrorMismatch(game.ui, messagePattern(message, path, tempFolder));
+        const QString mismatch = oneErrorMismatch(game.ui, messagePattern(message, path, box.temp));
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         QVERIFY(cleanWhenShown);
         QCOMPARE(careerOf(hub), markerCareer());
         QCOMPARE(hub->Image1->pixmap().cacheKey(), picture);
         QCOMPARE(box.gameFiles(), filesBefore);
-        if (existing)
-            QCOMPARE(readFile(path), other);
         QCOMPARE(box.leftovers(), QStringList());
         QCOMPARE(hub->ListBox1->count(), 0);
 
         // The next command starts afresh: a save into the games folder works.
-        qputenv("TMPDIR", QFile::encodeName(box.temp));
         game.ui.clear();
         pressSave(game, box.game(QStringLiteral("after.vkn")));
         QCOMPARE(game.ui.boxes.size(), 0);

@@ -226,13 +226,6 @@ public:
     bool isOpen() const { return fd >= 0; }
     int handle() const { return fd; }
 
-    // The group a new file takes here: the folder's own in a folder that passes its group on, else the player's.
-    gid_t groupOfNewFiles() const
-    {
-        struct stat seen = {};
-        return ::fstat(fd, &seen) == 0 && (seen.st_mode & S_ISGID) ? seen.st_gid : ::getegid();
-    }
-
     // Makes the names just given in the folder last through a power cut: until the folder is synced, a new name
     // lives in memory only. A file system that cannot sync a folder (some network and FUSE file systems) is no
     // failure. A folder that cannot be read cannot be synced: there the renamed file is synced whole, which on
@@ -357,14 +350,15 @@ bool nameUnnamedFile(const SaveFolder &folder, int fd, QByteArray &name)
            }) == 0;
 }
 
-enum class Replacement { Done, Failed, CannotName, NotAllowed };
+enum class Replacement { Done, Failed, CannotName, InPlace };
 
 // Puts bytes into a new file in the saved game's folder and renames it into the saved game's place once every
 // byte is on the disk, then syncs the folder so that the new name is on the disk too. The new file is made
 // without a name and named beside the saved game only when it is complete, or named from the start.
 // Whatever fails before the rename, the new file is gone. CannotName: the system could not make or name a file
-// without a name, and the bytes should go through a named file. NotAllowed: the folder takes no new file or
-// name (no write permission, immutable).
+// without a name, and the bytes should go through a named file. InPlace: the new file cannot stand for the saved
+// game, since the folder takes no new file or name (no write permission, immutable) or the new file would have
+// another owner or group than the saved game; nothing is changed, and the bytes should go into the saved game.
 Replacement replaceThroughNewFile(const SaveFolder &folder, const SaveTarget &target, const QByteArray &bytes,
                                   bool unnamed)
 {
@@ -374,16 +368,21 @@ Replacement replaceThroughNewFile(const SaveFolder &folder, const SaveTarget &ta
     const mode_t permissions = target.exists ? 0600 : 0666;
     const int fd = unnamed ? makeUnnamedFile(folder, permissions) : makeNamedFile(folder, name, permissions);
     if (fd < 0)
-        return notAllowed(errno) ? Replacement::NotAllowed
+        return notAllowed(errno) ? Replacement::InPlace
                                  : unnamed ? Replacement::CannotName : Replacement::Failed;
-    if (target.exists)
-        ::fchmod(fd, target.seen.st_mode & 07777); // a file system that keeps no permissions refuses: no failure
     bool named = !unnamed;
     bool renamed = false;
     Replacement outcome = Replacement::Failed;
-    if (writeAll(fd, bytes) && syncToDisk(fd)) {
+    struct stat made = {};
+    if (target.exists && (::fstat(fd, &made) != 0 || made.st_uid != target.seen.st_uid ||
+                          made.st_gid != target.seen.st_gid)) {
+        outcome = Replacement::InPlace;
+    } else if (target.exists) {
+        ::fchmod(fd, target.seen.st_mode & 07777); // a file system that keeps no permissions refuses: no failure
+    }
+    if (outcome != Replacement::InPlace && writeAll(fd, bytes) && syncToDisk(fd)) {
         if (!named && !(named = nameUnnamedFile(folder, fd, name)))
-            outcome = notAllowed(errno) ? Replacement::NotAllowed : Replacement::CannotName;
+            outcome = notAllowed(errno) ? Replacement::InPlace : Replacement::CannotName;
         if (named) {
             renamed = retried([&] {
                           return ::renameat(folder.handle(), name.constData(), folder.handle(),
@@ -392,7 +391,7 @@ Replacement replaceThroughNewFile(const SaveFolder &folder, const SaveTarget &ta
             if (renamed)
                 outcome = folder.syncNames(fd) ? Replacement::Done : Replacement::Failed;
             else if (notAllowed(errno))
-                outcome = Replacement::NotAllowed;
+                outcome = Replacement::InPlace;
         }
     }
     if (named && !renamed)
@@ -465,16 +464,15 @@ bool replaceFile(const QString &path, const QByteArray &bytes)
     const SaveFolder folder(target.folder());
     if (!folder.isOpen())
         return false;
-    const bool sameFileAfter = !target.exists || (target.seen.st_nlink == 1 && target.seen.st_uid == ::geteuid() &&
-                                                  target.seen.st_gid == folder.groupOfNewFiles());
-    Replacement outcome = Replacement::NotAllowed;
-    if (sameFileAfter) {
+    // A file with other names linked to it would lose them to a new file.
+    Replacement outcome = Replacement::InPlace;
+    if (!target.exists || target.seen.st_nlink == 1) {
         outcome = replaceThroughNewFile(folder, target, bytes, true);
         if (outcome == Replacement::CannotName)
             outcome = replaceThroughNewFile(folder, target, bytes, false);
     }
     bool done = outcome == Replacement::Done;
-    if (outcome == Replacement::NotAllowed && target.exists)
+    if (outcome == Replacement::InPlace && target.exists)
         done = writeInPlace(target, bytes);
     folder.sweep();
     return done;

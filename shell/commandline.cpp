@@ -97,5 +97,5 @@ QString chooseWindowSystem(const QStringList &arguments, const QProcessEnvironme
         return {};
     // Should XWayland not answer after all, Wayland itself is the next best.
     return environment.value(QStringLiteral("DISPLAY")).isEmpty() ? QStringLiteral("wayland")
-                                                                   : QStringLiteral("xcb;wayland");
+                                                                  : QStringLiteral("xcb;wayland");
 }

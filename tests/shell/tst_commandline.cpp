@@ -94,14 +94,14 @@ private Q_SLOTS:
         QTest::newRow("Wayland without XWayland") << QStringList{"WAYLAND_DISPLAY=wayland-0"} << none << "wayland";
         QTest::newRow("Wayland session, DISPLAY empty")
             << QStringList{"XDG_SESSION_TYPE=wayland", "DISPLAY="} << none << "wayland";
-        QTest::newRow("QT_QPA_PLATFORM set") << QStringList{"WAYLAND_DISPLAY=w", "DISPLAY=:1", "QT_QPA_PLATFORM=wayland"}
-                                             << none << qt;
+        QTest::newRow("QT_QPA_PLATFORM set")
+            << QStringList{"WAYLAND_DISPLAY=w", "DISPLAY=:1", "QT_QPA_PLATFORM=wayland"} << none << qt;
         QTest::newRow("QT_QPA_PLATFORM set empty")
             << QStringList{"WAYLAND_DISPLAY=w", "DISPLAY=:1", "QT_QPA_PLATFORM="} << none << qt;
         QTest::newRow("-platform") << QStringList{"WAYLAND_DISPLAY=w", "DISPLAY=:1"}
                                    << QStringList{"-platform", "wayland"} << qt;
-        QTest::newRow("--platform after a file") << QStringList{"WAYLAND_DISPLAY=w", "DISPLAY=:1"}
-                                                 << QStringList{"x.vkn", "--platform", "wayland"} << qt;
+        QTest::newRow("--platform after a file")
+            << QStringList{"WAYLAND_DISPLAY=w", "DISPLAY=:1"} << QStringList{"x.vkn", "--platform", "wayland"} << qt;
         QTest::newRow("a file named platform is no choice")
             << QStringList{"WAYLAND_DISPLAY=w", "DISPLAY=:1"} << QStringList{"platform"} << "xcb;wayland";
     }

@@ -9,9 +9,19 @@
 #include "toolkit/ui.h"
 
 #include <QApplication>
+#include <QProcessEnvironment>
 #include <cstdio>
+#include <vector>
 
 namespace {
+QStringList programArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 // Reads the command line before the window system is needed, so that --help and --version work without a
 // display. Without arguments there is nothing to read.
 CommandLine readCommandLine(int argc, char *argv[])
@@ -34,7 +44,17 @@ int main(int argc, char *argv[])
         return command.exitCode;
     }
 
-    QApplication app(argc, argv);
+    // The window system, unless the player chose one: Qt takes it as it takes "-platform" from the command line.
+    std::vector<char *> arguments(argv, argv + argc);
+    const QByteArray windowSystem =
+        chooseWindowSystem(programArguments(argc, argv), QProcessEnvironment::systemEnvironment()).toLocal8Bit();
+    char platformOption[] = "-platform";
+    if (!windowSystem.isEmpty())
+        arguments.insert(arguments.begin() + 1, {platformOption, const_cast<char *>(windowSystem.constData())});
+    arguments.push_back(nullptr);
+    int count = int(arguments.size()) - 1;
+
+    QApplication app(count, arguments.data());
     setUpApplication(app);
 
     QtUi ui;

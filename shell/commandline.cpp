@@ -81,3 +81,21 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     return result;
 }
+
+QString chooseWindowSystem(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    if (environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        return {};
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == QLatin1String("-platform") || argument == QLatin1String("--platform") ||
+            argument.startsWith(QLatin1String("-platform=")) || argument.startsWith(QLatin1String("--platform=")))
+            return {};
+    }
+    const bool wayland = !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() ||
+                         environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland");
+    if (!wayland)
+        return {};
+    // Should XWayland not answer after all, Wayland itself is the next best.
+    return environment.value(QStringLiteral("DISPLAY")).isEmpty() ? QStringLiteral("wayland")
+                                                                  : QStringLiteral("xcb;wayland");
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The game's command line: "skyvorn [FILE]" starts the game and, once the hub shows, loads the saved game FILE
 // as "Загрузить игру" does; --help and --version print and end; anything else is refused with a message.
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -27,3 +28,10 @@ constexpr int badCommandLineExitCode = 2;
 // version in --help and --version). Qt's own window-system options (-platform, -display, -style and their
 // kin) are let through for the application to take.
 CommandLine parseCommandLine(const QStringList &arguments);
+
+// The window system the game asks Qt for, as "-platform" would name it, or empty to leave Qt's own choice. In a
+// Wayland session with XWayland (DISPLAY set) the game runs on X11, where it can centre its windows and keep
+// one above the other as the game opens them; without XWayland it runs on Wayland itself. A platform the player
+// chose (QT_QPA_PLATFORM, or -platform among the arguments) always stands, and so does any session that is not a
+// Wayland one.
+QString chooseWindowSystem(const QStringList &arguments, const QProcessEnvironment &environment);

@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "ui.h"
+#include "windowsystem.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -27,6 +28,8 @@ void Form::showModal()
     ModalChain &chain = m_ui.modalChain();
     if (chain.programEnding())
         return;
+    // The innermost open screen opened this one; the hub, the first in the chain, opens over the main window.
+    m_opener = chain.innermost() ? chain.innermost() : chain.mainWindow();
     chain.opened(this);
     m_ui.runModal(this);
     chain.loopReturned(this);
@@ -61,6 +64,10 @@ void Form::showEvent(QShowEvent *event)
 {
     if (!isMaximized())
         centreOnScreen();
+    // The window system learns which screen this one waits above before the window reaches the screen; the
+    // main window alone stands for the game on the task bar.
+    if (!event->spontaneous() && m_ui.modalChain().mainWindow() != this)
+        tieToOpener(this, m_opener);
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
         guard([this] { FormActivate(); });

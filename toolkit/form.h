@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 
 class Ui;
@@ -58,4 +59,5 @@ private:
 
     Ui &m_ui;
     bool m_closing = false;
+    QPointer<QWidget> m_opener; // the screen that opened this one modally, the last time it was opened
 };

@@ -11,7 +11,11 @@
 #include <QStyleOption>
 
 namespace {
-constexpr int kThumbLength = 15; // pixels along the groove, as the screens' slider rows give it
+// The sliders' thumb: the screens' "thumb length" of 15 is its extent across the groove, centred on it; along
+// the groove it is about half that: 8 pixels laid out, which a style that insets its thumb by a pixel at each
+// end draws as 6.
+constexpr int kThumbAcross = 15;
+constexpr int kThumbAlong = 8;
 
 // Fields and text boxes: a one-pixel border; a field's text keeps one more pixel from its left and right.
 const QColor kFieldBorder(0x7f, 0x9d, 0xb9);
@@ -58,7 +62,7 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
         if (metric == PM_SliderLength)
-            return kThumbLength;
+            return kThumbAlong;
         if (metric == PM_DefaultFrameWidth && (isField(widget) || isTextBox(widget)))
             return 1;
         return QProxyStyle::pixelMetric(metric, option, widget);
@@ -99,6 +103,18 @@ public:
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl sub,
                          const QWidget *widget) const override
     {
+        if (control == CC_Slider && sub == SC_SliderHandle) {
+            // The desktop's style places the thumb along the groove; across, it is as wide as the screens give
+            // it, on the groove's middle line, where the style leaves the groove itself.
+            QRect thumb = QProxyStyle::subControlRect(control, option, sub, widget);
+            const QPoint middle = QProxyStyle::subControlRect(control, option, SC_SliderGroove, widget).center();
+            const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option);
+            if (slider && slider->orientation == Qt::Vertical)
+                return QRect(middle.x() - kThumbAcross / 2, thumb.y(), kThumbAcross, thumb.height());
+            if (slider)
+                return QRect(thumb.x(), middle.y() - kThumbAcross / 2, thumb.width(), kThumbAcross);
+            return thumb;
+        }
         if (control == CC_GroupBox) {
             if (const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option)) {
                 const QRect frame = box->rect.adjusted(0, kGroupLineTop, 0, 0);

@@ -1,7 +1,7 @@
 #pragma once
 // The look of the game's own controls, whatever the desktop's style: flat fields and text boxes with a thin
 // blue-grey border, group boxes framed by one grey line with the caption set into it, and sliders whose thumb
-// is 15 pixels long. Everything else is drawn by the desktop's style.
+// is 15 pixels across the groove and 7 along it. Everything else is drawn by the desktop's style.
 #include <QPalette>
 #include <QStyle>
 

@@ -1,6 +1,7 @@
 #include "ui.h"
 
 #include "form.h"
+#include "windowsystem.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -19,6 +20,7 @@ namespace {
 void messageBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
     QMessageBox box(icon, applicationTitle, text, QMessageBox::Ok, parent);
+    tieToOpener(&box, parent);
     box.exec();
 }
 
@@ -49,6 +51,7 @@ QString runFileDialog(QWidget *parent, const FileDialogSettings &settings, QFile
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     // A name that does not exist may be typed in the open dialog too; the load then reports it.
     dialog.setFileMode(QFileDialog::AnyFile);
+    tieToOpener(&dialog, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

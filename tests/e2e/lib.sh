@@ -66,3 +66,59 @@ leave_through_hub() {
   [ "$code" -eq 0 ] || fail "exit code $code after \"Выход\""
   pass "\"Выход\" ended the game with exit code 0"
 }
+
+# start_openbox: starts Openbox on this display and waits until it manages windows; $wm holds its process id.
+start_openbox() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm=$!
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  fail "Openbox did not start"
+}
+
+# The windows the window manager manages, bottom to top, as decimal ids.
+stacking() {
+  xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/.*# //p' | tr ',' '\n' | while read -r id; do
+    [ -n "$id" ] && printf '%d\n' "$id"
+  done
+}
+
+# window_sized <w>x<h>: the managed window of that size (decimal id), or nothing.
+window_sized() {
+  for id in $(stacking); do
+    xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $1\$" && { echo "$id"; return; }
+  done
+}
+
+# window_named <title>: the managed window of exactly that title (decimal id), or nothing.
+window_named() {
+  for id in $(stacking); do
+    [ "$(net_wm_name "$id")" = "$1" ] && { echo "$id"; return; }
+  done
+}
+
+# wait_for_window <seconds> <title>: the window's decimal id once the window manager has it.
+wait_for_window() {
+  local deadline=$(( $(date +%s%N) + $1 * 1000000000 )) id
+  while [ "$(date +%s%N)" -lt "$deadline" ]; do
+    id=$(window_named "$2")
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+net_wm_name() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
+
+# transient_for <id>: the decimal id of the window it is transient for, or nothing.
+transient_for() {
+  local t
+  t=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p')
+  [ -n "$t" ] && printf '%d\n' "$t"
+}
+
+has_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q "$2"; }
+wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
+top_window() { stacking | tail -n 1; }

@@ -5,7 +5,7 @@ binary=$(readlink -f "$1")
 artifacts=${2:-/tmp/skyvorn-e2e}
 shift 2 || true
 scenarios=("$@")
-[ ${#scenarios[@]} -gt 0 ] || scenarios=(scenario flight savefaults commandline dialog-landing window-manager)
+[ ${#scenarios[@]} -gt 0 ] || scenarios=(scenario flight savefaults commandline dialog-landing window-manager desktop-windows wayland)
 mkdir -p "$artifacts"
 here=$(cd "$(dirname "$0")" && pwd)
 for s in "${scenarios[@]}"; do

@@ -7,13 +7,7 @@ binary=$1
 artifacts=$2
 source "$(dirname "$0")/lib.sh"
 
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "Openbox did not start"
+start_openbox
 
 start_game "$binary"
 trap 'kill $game 2>/dev/null; kill $wm 2>/dev/null' EXIT

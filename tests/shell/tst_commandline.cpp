@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcessEnvironment>
 #include <QTest>
 
 class TestCommandLine : public QObject
@@ -72,6 +73,47 @@ private Q_SLOTS:
         else
             QCOMPARE(command.text, text);
         QCOMPARE(command.savedGame, savedGame.isEmpty() ? QString() : QDir::current().absoluteFilePath(savedGame));
+    }
+
+    // The window system: X11 through XWayland in a Wayland session that has it, Wayland itself in one that has
+    // not; the player's own choice and any other session are left to Qt.
+    void windowSystem_data()
+    {
+        QTest::addColumn<QStringList>("environment"); // NAME=value
+        QTest::addColumn<QStringList>("arguments");   // after the program's name
+        QTest::addColumn<QString>("windowSystem");
+        const QStringList none;
+        const QString qt;
+        QTest::newRow("X11 session") << QStringList{"DISPLAY=:0", "XDG_SESSION_TYPE=x11"} << none << qt;
+        QTest::newRow("no session at all") << none << none << qt;
+        QTest::newRow("Wayland with XWayland")
+            << QStringList{"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:1", "XDG_SESSION_TYPE=wayland"} << none
+            << "xcb;wayland";
+        QTest::newRow("Wayland display named, XWayland too")
+            << QStringList{"WAYLAND_DISPLAY=wayland-1", "DISPLAY=:1"} << QStringList{"x.vkn"} << "xcb;wayland";
+        QTest::newRow("Wayland without XWayland") << QStringList{"WAYLAND_DISPLAY=wayland-0"} << none << "wayland";
+        QTest::newRow("Wayland session, DISPLAY empty")
+            << QStringList{"XDG_SESSION_TYPE=wayland", "DISPLAY="} << none << "wayland";
+        QTest::newRow("QT_QPA_PLATFORM set")
+            << QStringList{"WAYLAND_DISPLAY=w", "DISPLAY=:1", "QT_QPA_PLATFORM=wayland"} << none << qt;
+        QTest::newRow("QT_QPA_PLATFORM set empty")
+            << QStringList{"WAYLAND_DISPLAY=w", "DISPLAY=:1", "QT_QPA_PLATFORM="} << none << qt;
+        QTest::newRow("-platform") << QStringList{"WAYLAND_DISPLAY=w", "DISPLAY=:1"}
+                                   << QStringList{"-platform", "wayland"} << qt;
+        QTest::newRow("--platform after a file")
+            << QStringList{"WAYLAND_DISPLAY=w", "DISPLAY=:1"} << QStringList{"x.vkn", "--platform", "wayland"} << qt;
+        QTest::newRow("a file named platform is no choice")
+            << QStringList{"WAYLAND_DISPLAY=w", "DISPLAY=:1"} << QStringList{"platform"} << "xcb;wayland";
+    }
+    void windowSystem()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, windowSystem);
+        QProcessEnvironment env;
+        for (const QString &entry : environment)
+            env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+        QCOMPARE(chooseWindowSystem(QStringList{QStringLiteral("skyvorn")} + arguments, env), windowSystem);
     }
 
 private:

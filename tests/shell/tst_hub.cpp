@@ -164,12 +164,16 @@ private Q_SLOTS:
         QCOMPARE(background->frameGeometry(), QGuiApplication::primaryScreen()->geometry());
     }
 
-    // Start-up names the application with the game's title, which the desktop shows for it.
+    // Start-up names the application by its menu entry and sets no display name, which Qt would append to
+    // every window title: the titles are the screens' own, and the background's names the game on the task bar.
     void applicationTitle()
     {
         setUpApplication(*qApp);
-        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Skyvorn 1.091"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.skyvorn"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
         QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+        GameFixture game;
+        QCOMPARE(game.s().Form5->windowTitle(), QStringLiteral("Skyvorn 1.091"));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "toolkit/fonts.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
@@ -151,27 +152,59 @@ private Q_SLOTS:
         QCOMPARE(pixel(display, display.width() - 2, display.height() - 2), QColor(Qt::black));
     }
 
-    // Both sliders of the flight screen have a thumb 15 pixels long, whatever the desktop's style.
-    void sliderThumbLength_data()
+    // Both sliders of the flight screen have a thumb 15 pixels across the groove, centred on it, and about 7
+    // along it, whatever the desktop's style; the groove is the style's own, pixel for pixel. Measured as the
+    // slider's style draws it: the pixels that the thumb changes over the groove alone, at the top, in the
+    // middle and at the foot of its travel.
+    void sliderThumb_data()
     {
         addDesktopStyleRows();
     }
-    void sliderThumbLength()
+    void sliderThumb()
     {
         QFETCH(QString, style);
         const DesktopStyle desktop(style);
         GameFixture game;
-        for (QSlider *slider : {game.s().Form1->TrackBar1, game.s().Form1->TrackBar2}) {
-            QStyleOptionSlider option;
-            option.initFrom(slider);
-            option.subControls = QStyle::SC_All;
-            option.orientation = slider->orientation();
-            option.minimum = slider->minimum();
-            option.maximum = slider->maximum();
-            option.sliderPosition = option.sliderValue = slider->value();
-            option.upsideDown = !slider->invertedAppearance();
-            const QRect thumb = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
-            QVERIFY2(thumb.height() == 15, qPrintable(QStringLiteral("%1: %2").arg(slider->objectName()).arg(thumb.height())));
+        TForm1 *flight = game.s().Form1;
+        flight->show();
+        const std::unique_ptr<QStyle> desktopStyle(QStyleFactory::create(style));
+        for (QSlider *slider : {flight->TrackBar1, flight->TrackBar2}) {
+            for (const int value : {slider->minimum(), slider->maximum() / 2, slider->maximum()}) {
+                slider->setValue(value);
+                auto draw = [slider](QStyle::SubControls parts, const QStyle *by) {
+                    QStyleOptionSlider option;
+                    option.initFrom(slider);
+                    option.orientation = slider->orientation();
+                    option.minimum = slider->minimum();
+                    option.maximum = slider->maximum();
+                    option.sliderPosition = option.sliderValue = slider->value();
+                    option.upsideDown = slider->invertedAppearance();
+                    option.tickPosition = slider->tickPosition();
+                    option.subControls = parts;
+                    QImage image(slider->size(), QImage::Format_RGB32);
+                    image.fill(slider->palette().color(QPalette::Window));
+                    QPainter painter(&image);
+                    by->drawComplexControl(QStyle::CC_Slider, &option, &painter, slider);
+                    return image;
+                };
+                const QImage groove = draw(QStyle::SC_SliderGroove, slider->style());
+                const QImage both = draw(QStyle::SC_SliderGroove | QStyle::SC_SliderHandle, slider->style());
+                if (value == slider->minimum()) // further on, a style may fill the groove up to the thumb
+                    QCOMPARE(groove, draw(QStyle::SC_SliderGroove, desktopStyle.get()));
+                QRect thumb;
+                for (int y = 0; y < groove.height(); ++y)
+                    for (int x = 0; x < groove.width(); ++x)
+                        if (groove.pixel(x, y) != both.pixel(x, y))
+                            thumb |= QRect(x, y, 1, 1);
+                const QString where = QStringLiteral("%1 at %2: %3 x %4")
+                                          .arg(slider->objectName())
+                                          .arg(value)
+                                          .arg(thumb.width())
+                                          .arg(thumb.height());
+                QVERIFY2(thumb.width() == 15, qPrintable(where));
+                QVERIFY2(thumb.height() >= 6 && thumb.height() <= 8, qPrintable(where));
+                QVERIFY2(qAbs(thumb.center().x() - (slider->width() - 1) / 2) <= 1, qPrintable(where));
+            }
         }
     }
 };

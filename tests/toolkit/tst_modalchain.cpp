@@ -11,6 +11,7 @@
 #include "support/livegame.h"
 #include "support/testmain.h"
 
+#include <QAbstractButton>
 #include <QTest>
 #include <QWindow>
 
@@ -255,6 +256,48 @@ private Q_SLOTS:
             QCOMPARE(*flightCloses, 1); // by "Выход"
         }
         QCOMPARE(*hubCloses, 1);
+    }
+
+    // Each screen's window is transient for the window of the screen that opened it (the hub's for the
+    // background's), so that the window manager keeps it above that one and minimises them together.
+    void screensAreTransientForTheirOpener_data()
+    {
+        QTest::addColumn<QStringList>("clicks"); // buttons pressed in turn from the hub, "Form.Button"
+        QTest::addColumn<QString>("opener");
+        QTest::newRow("hub") << QStringList() << "Form5";
+        QTest::newRow("flight screen") << QStringList{"Form6.Button1"} << "Form6";
+        QTest::newRow("aircraft market") << QStringList{"Form6.Button3"} << "Form6";
+        QTest::newRow("route board") << QStringList{"Form6.Button5"} << "Form6";
+        QTest::newRow("job screen") << QStringList{"Form6.Button7"} << "Form6";
+        QTest::newRow("fuel purchase") << QStringList{"Form6.Button1", "Form1.Button3"} << "Form1";
+        QTest::newRow("altitude dialog") << QStringList{"Form6.Button1", "Form1.Button8"} << "Form1";
+        QTest::newRow("speed dialog") << QStringList{"Form6.Button1", "Form1.Button9"} << "Form1";
+        QTest::newRow("help over the about screen") << QStringList{"Form6.Button4", "Form2.Button2"} << "Form2";
+    }
+    void screensAreTransientForTheirOpener()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, opener);
+        GameFixture game;
+        const QList<QWidget *> screens = game.reachEveryScreen();
+        auto screen = [&](const QString &name) {
+            for (QWidget *w : screens)
+                if (w->objectName() == name)
+                    return w;
+            return static_cast<QWidget *>(nullptr);
+        };
+        game.s().Form5->show();
+        game.event([&] { game.s().Form6->showModal(); });
+        for (const QString &click : clicks) {
+            const QStringList where = click.split(QLatin1Char('.'));
+            auto *button = screen(where[0])->findChild<QAbstractButton *>(where[1]);
+            QVERIFY2(button, qPrintable(click));
+            game.event([button] { button->click(); });
+        }
+        Form *opened = game.ui.modalShown.constLast();
+        QVERIFY(opened->isVisible());
+        QVERIFY(opened->windowHandle());
+        QCOMPARE(opened->windowHandle()->transientParent(), screen(opener)->windowHandle());
     }
 };
 

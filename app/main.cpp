@@ -1,5 +1,5 @@
-// Skyvorn: start-up. Reads the command line, sets up the application, creates the screens, shows the
-// background window and runs the message loop; the background opens the hub when it first shows.
+// Skyvorn: start-up. Reads the command line, opens the display, sets up the application, creates the screens,
+// shows the background window and runs the message loop; the background opens the hub when it first shows.
 #include "shell/background.h"
 #include "shell/commandline.h"
 #include "shell/hub.h"
@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <memory>
 
 namespace {
 // Reads the command line before the window system is needed, so that --help and --version work without a
@@ -34,8 +35,9 @@ int main(int argc, char *argv[])
         return command.exitCode;
     }
 
-    QApplication app(argc, argv);
-    setUpApplication(app);
+    // Ends the program with one line on standard error when no display can be opened.
+    const std::unique_ptr<QApplication> app = openApplication(argc, argv);
+    setUpApplication(*app);
 
     QtUi ui;
     SystemClock clock;

@@ -5,7 +5,10 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTreeView>
 #include <QUrl>
 
 QString errorBoxText(const QString &message)
@@ -19,6 +22,8 @@ namespace {
 void messageBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
     QMessageBox box(icon, applicationTitle, text, QMessageBox::Ok, parent);
+    // The game's own "OK", whatever language Qt's standard buttons speak.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
 }
 
@@ -49,6 +54,11 @@ QString runFileDialog(QWidget *parent, const FileDialogSettings &settings, QFile
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     // A name that does not exist may be typed in the open dialog too; the load then reports it.
     dialog.setFileMode(QFileDialog::AnyFile);
+    // The detail view's size, type and date columns follow what they hold (Qt sizes them for short English
+    // texts, which cuts longer ones and translated headers).
+    if (auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView")))
+        for (int column = 1; column < details->header()->count(); ++column)
+            details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

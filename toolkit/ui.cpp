@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeView>
 #include <QUrl>
 
@@ -40,6 +41,31 @@ QString qtFilter(const QString &filter)
     return entries.join(QStringLiteral(";;"));
 }
 
+// The detail view shows every column whole: the size, type and date as wide as what they hold, the names
+// taking the rest. As the folder is read, the dialog widens to the longest name listed, up to the screen's width.
+void fitDetailColumns(QFileDialog *dialog, QTreeView *details)
+{
+    QHeaderView *header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    const auto widen = [dialog, details, header] {
+        const QAbstractItemView *view = details; // where sizeHintForColumn is public
+        int needed = view->sizeHintForColumn(0);
+        for (int column = 1; column < header->count(); ++column)
+            needed += header->sectionSize(column);
+        int width = dialog->width() + needed - details->viewport()->width();
+        if (const QScreen *screen = dialog->screen())
+            width = qMin(width, screen->availableGeometry().width());
+        if (width > dialog->width())
+            dialog->resize(width, dialog->height());
+    };
+    // Queued, so that the columns have taken the new rows' widths first.
+    QObject::connect(details->model(), &QAbstractItemModel::rowsInserted, dialog, widen, Qt::QueuedConnection);
+    QObject::connect(header, &QHeaderView::sectionResized, dialog, widen, Qt::QueuedConnection);
+}
+
 QString runFileDialog(QWidget *parent, const FileDialogSettings &settings, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent, settings.title, settings.initialFolder, qtFilter(settings.filter));
@@ -54,11 +80,8 @@ QString runFileDialog(QWidget *parent, const FileDialogSettings &settings, QFile
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     // A name that does not exist may be typed in the open dialog too; the load then reports it.
     dialog.setFileMode(QFileDialog::AnyFile);
-    // The detail view's size, type and date columns follow what they hold (Qt sizes them for short English
-    // texts, which cuts longer ones and translated headers).
     if (auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView")))
-        for (int column = 1; column < details->header()->count(); ++column)
-            details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        fitDetailColumns(&dialog, details);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

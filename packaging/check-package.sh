@@ -166,13 +166,15 @@ missing=$(ldd "$bin" | grep 'not found' || true)
 
 # Reproducibility. Each clone is made and built under its own umask; the second clone's files are dated to
 # another day, as a checkout made at another time would be.
-commit_time=$(git log -1 --format=%ct)
+commit=$(git rev-parse HEAD)
+commit_time=$(git log -1 --format=%ct "$commit")
 clones=$(mktemp -d)
 trap 'rm -rf "$root" "$clones"' EXIT
 build_clone() { # <folder> <umask> <SOURCE_DATE_EPOCH, or empty to leave it unset> <touch date, or empty>
   (
     umask "$2"
     git clone -q --no-hardlinks . "$1"
+    git -C "$1" checkout -q --detach "$commit"
     [ -z "$4" ] || find "$1" -path "$1/.git" -prune -o -exec touch -h -d "$4" {} +
     cd "$1"
     if [ -n "$3" ]; then export SOURCE_DATE_EPOCH=$3; else unset SOURCE_DATE_EPOCH; fi

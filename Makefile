@@ -49,11 +49,12 @@ bench: deps
 	else ./build-release/bench/skyvorn_bench; fi
 
 # The Debian package: only the game and its compressed pages are built; CPack's report is kept in cpack.log
-# and shown only when it fails.
+# and shown only when it fails. CPack gives the .deb's own members (debian-binary, control and data archives)
+# the modes they have on disk, so it runs under umask 022 whatever the caller's.
 package: deps-package
 	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@set -o pipefail; cmake --build build-release -j$(JOBS) --target skyvorn skyvorn_docs | $(QUIET_UP_TO_DATE)
-	@cd build-release && rm -f skyvorn_*.deb && { cpack -G DEB >cpack.log 2>&1 || { cat cpack.log; exit 1; }; }
+	@cd build-release && rm -f skyvorn_*.deb && { (umask 022 && cpack -G DEB) >cpack.log 2>&1 || { cat cpack.log; exit 1; }; }
 	@echo "Package: $$(ls build-release/skyvorn_*.deb)"
 
 clean:

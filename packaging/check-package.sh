@@ -47,7 +47,7 @@ appstreamcli validate --no-net --strict packaging/$app.metainfo.xml >/dev/null |
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j2 --target skyvorn skyvorn_docs >/dev/null
 rm -f "$build"/skyvorn_*.deb
-(cd "$build" && cpack -G DEB >cpack.log 2>&1) || fail "cpack failed:"$'\n'"$(cat "$build/cpack.log")"
+(cd "$build" && umask 022 && cpack -G DEB >cpack.log 2>&1) || fail "cpack failed:"$'\n'"$(cat "$build/cpack.log")"
 debs=("$build"/skyvorn_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one skyvorn_*.deb in $build, found: ${debs[*]}"
 deb=${debs[0]}
@@ -164,8 +164,8 @@ grep -q '\.symtab' <<<"$sections" && fail "usr/games/skyvorn is not stripped"
 missing=$(ldd "$bin" | grep 'not found' || true)
 [ -z "$missing" ] || fail "unresolved libraries: $missing"
 
-# Reproducibility. Each clone is made and built under its own umask; the second clone's files are dated to
-# another day, as a checkout made at another time would be.
+# Reproducibility. Each clone is made and packaged with `make package` under its own umask; the second clone's
+# files are dated to another day, as a checkout made at another time would be.
 commit=$(git rev-parse HEAD)
 commit_time=$(git log -1 --format=%ct "$commit")
 clones=$(mktemp -d)
@@ -176,12 +176,9 @@ build_clone() { # <folder> <umask> <SOURCE_DATE_EPOCH, or empty to leave it unse
     git clone -q --no-hardlinks . "$1"
     git -C "$1" checkout -q --detach "$commit"
     [ -z "$4" ] || find "$1" -path "$1/.git" -prune -o -exec touch -h -d "$4" {} +
-    cd "$1"
     if [ -n "$3" ]; then export SOURCE_DATE_EPOCH=$3; else unset SOURCE_DATE_EPOCH; fi
-    cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build build-release -j2 --target skyvorn skyvorn_docs >/dev/null
-    cd build-release && cpack -G DEB >cpack.log 2>&1
-  ) || fail "building the package in $1 failed"
+    make -C "$1" package JOBS=2 >/dev/null
+  ) || fail "make package in $1 failed"
 }
 [ -z "$(git status --porcelain --untracked-files=no)" ] ||
   echo "check-package: note: uncommitted changes; reproducibility is checked on the last commit" >&2
@@ -190,7 +187,9 @@ build_clone "$clones/two/deeper/sky" 077 "$commit_time" "2001-02-03 04:05:06"
 first=("$clones"/one/skyvorn/build-release/skyvorn_*.deb)
 second=("$clones"/two/deeper/sky/build-release/skyvorn_*.deb)
 if ! cmp "${first[0]}" "${second[0]}"; then
-  fail "two builds of the same commit differ; their file lists:"$'\n'"$(diff <(dpkg-deb -c "${first[0]}") <(dpkg-deb -c "${second[0]}"))"
+  fail "two builds of the same commit differ; their members and file lists:"$'\n'"$(
+    diff <(ar tv "${first[0]}") <(ar tv "${second[0]}")
+    diff <(dpkg-deb -c "${first[0]}") <(dpkg-deb -c "${second[0]}"))"
 fi
 echo "reproducible: two clones built under umask 022 and 077 give the same package (sha256 $(sha256sum <"${first[0]}" | cut -c1-16)...)"
 

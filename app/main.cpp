@@ -1,5 +1,5 @@
-// Skyvorn: start-up. Reads the command line, sets up the application, creates the screens, shows the
-// background window and runs the message loop; the background opens the hub when it first shows.
+// Skyvorn: start-up. Reads the command line, opens the display, sets up the application, creates the screens,
+// shows the background window and runs the message loop; the background opens the hub when it first shows.
 #include "shell/background.h"
 #include "shell/commandline.h"
 #include "shell/hub.h"
@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QProcessEnvironment>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -54,8 +55,9 @@ int main(int argc, char *argv[])
     arguments.push_back(nullptr);
     int count = int(arguments.size()) - 1;
 
-    QApplication app(count, arguments.data());
-    setUpApplication(app);
+    // Ends the program with one line on standard error when no display can be opened.
+    const std::unique_ptr<QApplication> app = openApplication(count, arguments.data());
+    setUpApplication(*app);
 
     QtUi ui;
     SystemClock clock;

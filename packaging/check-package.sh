@@ -7,9 +7,13 @@
 #   - the saved-game file type: *.vkn resolves to application/x-skyvorn-save and that type to the menu entry
 #     in MIME and desktop databases built from the shipped files alone;
 #   - the package's control fields (name, version, section, maintainer, dependencies found by
-#     dpkg-shlibdeps, recommended fonts) and its exact list of files;
+#     dpkg-shlibdeps, the fonts it depends on, Qt's translations it recommends) and its exact list of files;
 #   - the copyright file carries LICENSE's terms and the changelog's latest entry is this version;
-#   - the shipped game is a stripped executable in /usr/games whose libraries all resolve on this machine.
+#   - the shipped game is a stripped executable in /usr/games whose libraries all resolve on this machine;
+#   - the package is reproducible: the last commit, cloned twice to different folders, under umask 022 and 077,
+#     with the files' times of the checkout and of another day, built without SOURCE_DATE_EPOCH and with it
+#     set to the commit's time, gives two packages that cmp finds identical (two builds of the game, a few
+#     minutes on two cores).
 # Usage: packaging/check-package.sh [build-dir]   (default build-release; prints "package OK" and the time taken)
 set -euo pipefail
 start=$SECONDS
@@ -22,9 +26,9 @@ fail() {
   exit 1
 }
 
-bash scripts/install-deps
+bash scripts/install-deps package
 for tool in desktop-file-validate appstreamcli dpkg-shlibdeps dpkg-deb dpkg-parsechangelog cpack lintian \
-  update-mime-database update-desktop-database; do
+  update-mime-database update-desktop-database git cmp; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps should install it)"
 done
 
@@ -43,7 +47,7 @@ appstreamcli validate --no-net --strict packaging/$app.metainfo.xml >/dev/null |
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j2 --target skyvorn skyvorn_docs >/dev/null
 rm -f "$build"/skyvorn_*.deb
-(cd "$build" && cpack -G DEB >cpack.log 2>&1) || fail "cpack failed:"$'\n'"$(cat "$build/cpack.log")"
+(cd "$build" && umask 022 && cpack -G DEB >cpack.log 2>&1) || fail "cpack failed:"$'\n'"$(cat "$build/cpack.log")"
 debs=("$build"/skyvorn_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one skyvorn_*.deb in $build, found: ${debs[*]}"
 deb=${debs[0]}
@@ -60,14 +64,22 @@ expect_field Version 1.091
 expect_field Section games
 expect_field Maintainer "Skyvorn team <team@skyvorn.example.org>"
 expect_field Architecture "$(dpkg --print-architecture)"
-expect_field Recommends "fonts-wine, fonts-dejavu-core"
+expect_field Recommends "qt6-translations-l10n"
 expect_field Homepage "https://skyvorn.example.org"
 [ -n "$(field Description | sed -n 2p)" ] || fail "the description has no long text"
 
-# Depends must come from dpkg-shlibdeps: versioned entries for the libraries the game links.
+# Depends names the game's fonts, whose metrics the layouts are made for, and what dpkg-shlibdeps found:
+# versioned entries for the libraries the game links.
 depends=$(field Depends)
 IFS=',' read -ra entries <<<"$depends"
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo; do
+for font in fonts-wine fonts-dejavu-core; do
+  found=
+  for entry in "${entries[@]}"; do
+    [ "${entry# }" = "$font" ] && found=1
+  done
+  [ -n "$found" ] || fail "Depends lacks $font: $depends"
+done
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo libfontconfig1; do
   found=
   for entry in "${entries[@]}"; do
     [[ ${entry# } == "$lib (>= "*")" ]] && found=1
@@ -151,5 +163,34 @@ sections=$(readelf -S "$bin")
 grep -q '\.symtab' <<<"$sections" && fail "usr/games/skyvorn is not stripped"
 missing=$(ldd "$bin" | grep 'not found' || true)
 [ -z "$missing" ] || fail "unresolved libraries: $missing"
+
+# Reproducibility. Each clone is made and packaged with `make package` under its own umask; the second clone's
+# files are dated to another day, as a checkout made at another time would be.
+commit=$(git rev-parse HEAD)
+commit_time=$(git log -1 --format=%ct "$commit")
+clones=$(mktemp -d)
+trap 'rm -rf "$root" "$clones"' EXIT
+build_clone() { # <folder> <umask> <SOURCE_DATE_EPOCH, or empty to leave it unset> <touch date, or empty>
+  (
+    umask "$2"
+    git clone -q --no-hardlinks . "$1"
+    git -C "$1" checkout -q --detach "$commit"
+    [ -z "$4" ] || find "$1" -path "$1/.git" -prune -o -exec touch -h -d "$4" {} +
+    if [ -n "$3" ]; then export SOURCE_DATE_EPOCH=$3; else unset SOURCE_DATE_EPOCH; fi
+    make -C "$1" package JOBS=2 >/dev/null
+  ) || fail "make package in $1 failed"
+}
+[ -z "$(git status --porcelain --untracked-files=no)" ] ||
+  echo "check-package: note: uncommitted changes; reproducibility is checked on the last commit" >&2
+build_clone "$clones/one/skyvorn" 022 "" ""
+build_clone "$clones/two/deeper/sky" 077 "$commit_time" "2001-02-03 04:05:06"
+first=("$clones"/one/skyvorn/build-release/skyvorn_*.deb)
+second=("$clones"/two/deeper/sky/build-release/skyvorn_*.deb)
+if ! cmp "${first[0]}" "${second[0]}"; then
+  fail "two builds of the same commit differ; their members and file lists:"$'\n'"$(
+    diff <(ar tv "${first[0]}") <(ar tv "${second[0]}")
+    diff <(dpkg-deb -c "${first[0]}") <(dpkg-deb -c "${second[0]}"))"
+fi
+echo "reproducible: two clones built under umask 022 and 077 give the same package (sha256 $(sha256sum <"${first[0]}" | cut -c1-16)...)"
 
 echo "package OK: $deb ($(du -k "$deb" | cut -f1) KiB) in $((SECONDS - start)) s"

@@ -1,15 +1,34 @@
 #include "fonts.h"
 
-#include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QStandardPaths>
+#include <fontconfig/fontconfig.h>
 
 namespace {
 bool g_fixedsysLoaded = false;
 
-bool addFont(const QString &path)
+// Whether the font system knows a face of this family: the system's fonts and those the game added.
+bool fontconfigHas(const char *family)
 {
-    return QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0;
+    FcPattern *pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, nullptr);
+    FcObjectSet *properties = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet *faces = FcFontList(nullptr, pattern, properties);
+    const bool found = faces && faces->nfont > 0;
+    if (faces)
+        FcFontSetDestroy(faces);
+    FcObjectSetDestroy(properties);
+    FcPatternDestroy(pattern);
+    return found;
 }
+
+// A face the game draws with, and where Wine keeps its copy: fonts-wine puts Tahoma and Fixedsys in
+// <data folder>/wine/fonts, which fontconfig does not search.
+struct GameFace
+{
+    const char *family;
+    QStringList wineFiles;
+};
 
 bool isLatin1(const QString &text)
 {
@@ -20,16 +39,46 @@ bool isLatin1(const QString &text)
 }
 } // namespace
 
-void loadGameFonts()
+QStringList loadGameFonts()
 {
     static bool loaded = false;
+    static QStringList fallbacks;
     if (loaded)
-        return;
+        return fallbacks;
     loaded = true;
-    addFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
-    addFont(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"));
-    g_fixedsysLoaded = addFont(QStringLiteral("/usr/share/wine/fonts/fixedsys.ttf"));
-    addFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf"));
+    // A face fontconfig already knows (installed among the system's or the user's fonts) is taken from there;
+    // otherwise Wine's copy is looked for in the data folders (XDG_DATA_HOME, XDG_DATA_DIRS) and added for the
+    // game alone.
+    const GameFace faces[] = {
+        {"Tahoma", {QStringLiteral("tahoma.ttf"), QStringLiteral("tahomabd.ttf")}},
+        {"Fixedsys", {QStringLiteral("fixedsys.ttf")}},
+    };
+    for (const GameFace &face : faces) {
+        if (fontconfigHas(face.family))
+            continue;
+        for (const QString &file : face.wineFiles) {
+            const QString path =
+                QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("wine/fonts/") + file);
+            if (!path.isEmpty())
+                QFontDatabase::addApplicationFont(path);
+        }
+    }
+    g_fixedsysLoaded = fontconfigHas("Fixedsys");
+
+    // What each missing face gives way to, as the font system resolves the game's own fallback lists.
+    const auto fellBack = [](const char *family, const char *package, const char *use, const QFont &instead) {
+        fallbacks << QStringLiteral("skyvorn: no %1 face found (package %2); %3 fall back to %4")
+                         .arg(QLatin1String(family), QLatin1String(package), QLatin1String(use),
+                              QFontInfo(instead).family());
+    };
+    if (!fontconfigHas("Tahoma"))
+        fellBack("Tahoma", "fonts-wine", "the screens", gameFont());
+    if (!g_fixedsysLoaded)
+        fellBack("Fixedsys", "fonts-wine", "the caption strips", stripFont(QStringLiteral("Skyvorn"), 1.0));
+    if (!fontconfigHas("DejaVu Sans Mono"))
+        fellBack("DejaVu Sans Mono", "fonts-dejavu-core", "Cyrillic captions",
+                 stripFont(QStringLiteral("Полет"), 1.0));
+    return fallbacks;
 }
 
 QFont gameFont()

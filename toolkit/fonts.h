@@ -3,9 +3,12 @@
 #include <QFont>
 #include <QPalette>
 #include <QString>
+#include <QStringList>
 
-// Loads Tahoma and Fixedsys from fonts-wine, and DejaVu Sans Mono Bold for Cyrillic strip captions, when present.
-void loadGameFonts();
+// Finds Tahoma and Fixedsys through fontconfig, adding Wine's copies (fonts-wine) where fontconfig does not know
+// them, and DejaVu Sans Mono Bold for Cyrillic strip captions. Returns one line for each face that is missing,
+// naming the face the game falls back to; empty when all are there. Loads once; later calls return the same.
+QStringList loadGameFonts();
 // Tahoma 8 point, or the platform's sans-serif face.
 QFont gameFont();
 // The caption strip's face for a text on a screen of this device pixel ratio: Fixedsys, or a bold monospace face

@@ -6,7 +6,11 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeView>
 #include <QUrl>
 
 QString errorBoxText(const QString &message)
@@ -21,6 +25,8 @@ void messageBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
     QMessageBox box(icon, applicationTitle, text, QMessageBox::Ok, parent);
     tieToOpener(&box, parent);
+    // The game's own "OK", whatever language Qt's standard buttons speak.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
 }
 
@@ -35,6 +41,31 @@ QString qtFilter(const QString &filter)
         entries << QStringLiteral("%1 (%2)").arg(parts[i], pattern);
     }
     return entries.join(QStringLiteral(";;"));
+}
+
+// The detail view shows every column whole: the size, type and date as wide as what they hold, the names
+// taking the rest. As the folder is read, the dialog widens to the longest name listed, up to the screen's width.
+void fitDetailColumns(QFileDialog *dialog, QTreeView *details)
+{
+    QHeaderView *header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    const auto widen = [dialog, details, header] {
+        const QAbstractItemView *view = details; // where sizeHintForColumn is public
+        int needed = view->sizeHintForColumn(0);
+        for (int column = 1; column < header->count(); ++column)
+            needed += header->sectionSize(column);
+        int width = dialog->width() + needed - details->viewport()->width();
+        if (const QScreen *screen = dialog->screen())
+            width = qMin(width, screen->availableGeometry().width());
+        if (width > dialog->width())
+            dialog->resize(width, dialog->height());
+    };
+    // Queued, so that the columns have taken the new rows' widths first.
+    QObject::connect(details->model(), &QAbstractItemModel::rowsInserted, dialog, widen, Qt::QueuedConnection);
+    QObject::connect(header, &QHeaderView::sectionResized, dialog, widen, Qt::QueuedConnection);
 }
 
 QString runFileDialog(QWidget *parent, const FileDialogSettings &settings, QFileDialog::AcceptMode mode)
@@ -52,6 +83,8 @@ QString runFileDialog(QWidget *parent, const FileDialogSettings &settings, QFile
     // A name that does not exist may be typed in the open dialog too; the load then reports it.
     dialog.setFileMode(QFileDialog::AnyFile);
     tieToOpener(&dialog, parent);
+    if (auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView")))
+        fitDetailColumns(&dialog, details);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

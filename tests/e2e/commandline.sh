@@ -56,3 +56,57 @@ same_image "$work/airport-new.png" "$work/airport-missing.png" || fail "the care
 xdotool key Return
 pass "a FILE that is not there: the error box over the unchanged hub"
 leave_through_hub $((hub_x + 8 + 56)) $((hub_y + 328 + 12))
+
+# Without a display: one line on standard error saying so, nothing on standard output, exit status 1 (not
+# Qt's abort), whether DISPLAY is unset or names a display where no X server listens.
+for display in unset :7391; do
+  if [ $display = unset ]; then
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$binary" >"$work/out" 2>"$work/err"
+  else
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=$display "$binary" >"$work/out" 2>"$work/err"
+  fi
+  code=$?
+  [ $code -eq 1 ] || fail "no display ($display): exit status $code, stderr: $(cat "$work/err")"
+  [ ! -s "$work/out" ] || fail "no display ($display): something on standard output: $(cat "$work/out")"
+  [ "$(wc -l <"$work/err")" -eq 1 ] && grep -q '^skyvorn: no display could be opened' "$work/err" ||
+    fail "no display ($display): standard error is not the one line: $(cat "$work/err")"
+done
+pass "without a display: one line on standard error and exit status 1"
+
+# The game's faces: without Tahoma and Fixedsys (no Wine fonts in the data folders, fontconfig not knowing
+# them) standard error names the stand-ins; Wine's copies are found in any data folder, and a face fontconfig
+# knows is taken from fontconfig wherever it lies.
+font_lines() { grep '^skyvorn: no .* face found' "$work/err" || true; }
+start_with_fonts() { # <XDG_DATA_DIRS> [FONTCONFIG_FILE]: plays to the hub, leaves, keeps standard error
+  local settings=(XDG_DATA_DIRS="$1" XDG_DATA_HOME="$work/nowhere")
+  [ $# -lt 2 ] || settings+=(FONTCONFIG_FILE="$2")
+  env "${settings[@]}" "$binary" 2>"$work/err" &
+  game=$!
+  wait_for_pixel 5 "$artifacts/cli-fonts.png" $((hub_x + 4)) $((hub_y + 4)) "$STRIP_BLUE" || fail "no hub ($1)"
+  leave_through_hub $((hub_x + 8 + 56)) $((hub_y + 328 + 12)) >/dev/null
+}
+wine=$(dirname "$(readlink -f /usr/share/wine/fonts/tahoma.ttf)")
+[ -f "$wine/fixedsys.ttf" ] || fail "the test needs fonts-wine's tahoma.ttf and fixedsys.ttf"
+
+start_with_fonts "$work/nowhere"
+expected="skyvorn: no Tahoma face found (package fonts-wine); the screens fall back to DejaVu Sans
+skyvorn: no Fixedsys face found (package fonts-wine); the caption strips fall back to DejaVu Sans Mono"
+[ "$(font_lines)" = "$expected" ] || fail "without the Wine fonts standard error says: $(cat "$work/err")"
+
+mkdir -p "$work/data/wine/fonts"
+cp "$wine"/tahoma*.ttf "$wine/fixedsys.ttf" "$work/data/wine/fonts/"
+start_with_fonts "$work/elsewhere:$work/data"
+[ -z "$(font_lines)" ] || fail "Wine's fonts in another data folder were not found: $(font_lines)"
+
+mkdir -p "$work/fonts"
+cp "$wine/tahoma.ttf" "$work/fonts/"
+cat >"$work/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig><include>/etc/fonts/fonts.conf</include><dir>$work/fonts</dir><cachedir>$work/cache</cachedir></fontconfig>
+CONF
+start_with_fonts "$work/nowhere" "$work/fonts.conf"
+[ "$(font_lines)" = "$(sed -n 2p <<<"$expected")" ] ||
+  fail "Tahoma among fontconfig's fonts was not taken from there: $(font_lines)"
+pass "missing faces are named with their stand-ins; Wine's fonts found in any data folder and through fontconfig"
+rm -rf "$work"

@@ -15,9 +15,9 @@ struct AircraftModel
 {
     const char *name; // also the page's caption
     qint32 seats;
-    qint32 fuelCapacity; // litres
-    qint32 fuelUse;      // litres per 1000 km
-    qint32 price;        // dollars; the money must be above it
+    qint32 fuelCapacity;    // litres
+    qint32 fuelUse;         // litres per 1000 km
+    qint32 price;           // dollars; the money must be above it
     const char *photograph; // the picture, without ".jpg"
 };
 
@@ -45,20 +45,25 @@ void buildModelPage(QWidget *page, int index, PictureBox *&image, QLineEdit *&mo
         edits[i] = designerName("Edit", 1 + index * 5 + i);
     }
     const QByteArray buttonName = designerName("Button", index + 1);
-    buildControls(page, {
-        {Kind::Label, labels[0].constData(), nullptr, "Марка самолета:", {8, 8, 0, 0}},
-        {Kind::Label, labels[1].constData(), nullptr, "Пассажировместимость (чел.):", {8, 32, 0, 0}},
-        {Kind::Label, labels[2].constData(), nullptr, "Запас топлива (л.):", {8, 56, 0, 0}},
-        {Kind::Label, labels[3].constData(), nullptr, "Расход топлива (л/1000 км):", {8, 80, 0, 0}},
-        {Kind::Label, labels[4].constData(), nullptr, "Цена ($):", {8, 104, 0, 0}},
-        {Kind::Field, Slot(model, edits[0].constData()), nullptr, m.name, {168, 8, 121, 19}},
-        {Kind::Field, Slot(seats, edits[1].constData()), nullptr, intText(m.seats), {168, 32, 121, 19}},
-        {Kind::Field, Slot(fuelCapacity, edits[2].constData()), nullptr, intText(m.fuelCapacity), {168, 56, 121, 19}},
-        {Kind::Field, Slot(fuelUse, edits[3].constData()), nullptr, intText(m.fuelUse), {168, 80, 121, 19}},
-        {Kind::Field, Slot(price, edits[4].constData()), nullptr, intText(m.price), {168, 104, 121, 19}},
-        {Kind::Picture, Slot(image, imageName.constData()), nullptr, QString(), {312, 0, 305, 209}},
-        {Kind::Button, Slot(buy, buttonName.constData()), nullptr, "Купить", {208, 184, 75, 25}},
-    });
+    buildControls(
+        page, {
+                  {Kind::Label, labels[0].constData(), nullptr, "Марка самолета:", {8, 8, 0, 0}},
+                  {Kind::Label, labels[1].constData(), nullptr, "Пассажировместимость (чел.):", {8, 32, 0, 0}},
+                  {Kind::Label, labels[2].constData(), nullptr, "Запас топлива (л.):", {8, 56, 0, 0}},
+                  {Kind::Label, labels[3].constData(), nullptr, "Расход топлива (л/1000 км):", {8, 80, 0, 0}},
+                  {Kind::Label, labels[4].constData(), nullptr, "Цена ($):", {8, 104, 0, 0}},
+                  {Kind::Field, Slot(model, edits[0].constData()), nullptr, m.name, {168, 8, 121, 19}},
+                  {Kind::Field, Slot(seats, edits[1].constData()), nullptr, intText(m.seats), {168, 32, 121, 19}},
+                  {Kind::Field,
+                   Slot(fuelCapacity, edits[2].constData()),
+                   nullptr,
+                   intText(m.fuelCapacity),
+                   {168, 56, 121, 19}},
+                  {Kind::Field, Slot(fuelUse, edits[3].constData()), nullptr, intText(m.fuelUse), {168, 80, 121, 19}},
+                  {Kind::Field, Slot(price, edits[4].constData()), nullptr, intText(m.price), {168, 104, 121, 19}},
+                  {Kind::Picture, Slot(image, imageName.constData()), nullptr, QString(), {312, 0, 305, 209}},
+                  {Kind::Button, Slot(buy, buttonName.constData()), nullptr, "Купить", {208, 184, 75, 25}},
+              });
     // A damaged picture decodes to a null image, and the box then shows nothing.
     image->showPicture(QString::fromLatin1(m.photograph));
 }
@@ -69,13 +74,13 @@ TForm7::TForm7(Screens &screens)
     , s(screens)
 {
     buildControls(this, {
-        {Kind::Strip, SV(Label1), nullptr, "Самолет", {}},
-        {Kind::Pages, SV(PageControl1), nullptr, QString(), {0, 16, 625, 241}},
-        {Kind::Page, SV(TabSheet1), "PageControl1", kModels[0].name, {}},
-        {Kind::Page, SV(TabSheet2), "PageControl1", kModels[1].name, {}},
-        {Kind::Page, SV(TabSheet3), "PageControl1", kModels[2].name, {}},
-        {Kind::Button, SV(Button4), nullptr, "Закрыть", {552, 264, 75, 25}},
-    });
+                            {Kind::Strip, SV(Label1), nullptr, "Самолет", {}},
+                            {Kind::Pages, SV(PageControl1), nullptr, QString(), {0, 16, 625, 241}},
+                            {Kind::Page, SV(TabSheet1), "PageControl1", kModels[0].name, {}},
+                            {Kind::Page, SV(TabSheet2), "PageControl1", kModels[1].name, {}},
+                            {Kind::Page, SV(TabSheet3), "PageControl1", kModels[2].name, {}},
+                            {Kind::Button, SV(Button4), nullptr, "Закрыть", {552, 264, 75, 25}},
+                        });
     buildModelPage(TabSheet1, 0, Image1, Edit1, Edit2, Edit3, Edit4, Edit5, Button1);
     buildModelPage(TabSheet2, 1, Image2, Edit6, Edit7, Edit8, Edit9, Edit10, Button2);
     buildModelPage(TabSheet3, 2, Image3, Edit11, Edit12, Edit13, Edit14, Edit15, Button3);

@@ -19,12 +19,12 @@ TForm9::TForm9(Screens &screens)
 {
     // Created in tab order: the amount, "Закрыть", "Купить".
     buildControls(this, {
-        {Kind::Strip, SV(Label1), nullptr, "Закупка топлива", {}, Look::StripRed},
-        {Kind::Label, "Label2", nullptr, "Закупаемое топливо (л):", {8, 24, 0, 0}},
-        {Kind::Edit, SV(Edit1), nullptr, "0", {136, 24, 177, 19}},
-        {Kind::Button, SV(Button1), nullptr, "Закрыть", {320, 56, 75, 25}},
-        {Kind::Button, SV(Button2), nullptr, "Купить", {320, 24, 75, 25}},
-    });
+                            {Kind::Strip, SV(Label1), nullptr, "Закупка топлива", {}, Look::StripRed},
+                            {Kind::Label, "Label2", nullptr, "Закупаемое топливо (л):", {8, 24, 0, 0}},
+                            {Kind::Edit, SV(Edit1), nullptr, "0", {136, 24, 177, 19}},
+                            {Kind::Button, SV(Button1), nullptr, "Закрыть", {320, 56, 75, 25}},
+                            {Kind::Button, SV(Button2), nullptr, "Купить", {320, 24, 75, 25}},
+                        });
     onClick<TForm9>(Button1, &TForm9::Button1Click);
     onClick<TForm9>(Button2, &TForm9::Button2Click);
 }

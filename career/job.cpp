@@ -49,19 +49,24 @@ TForm11::TForm11(Screens &screens)
     : Form(screens.ui, QStringLiteral("Form11"), QStringLiteral("Работа"), 574, 119)
     , s(screens)
 {
-    buildControls(this, {
-        {Kind::Strip, SV(Label1), nullptr, "Работа", {}},
-        {Kind::Label, SV(Label2), nullptr,
-         "Если Вы поступите на работу в авиакомпанию, то тогда авиакомпания будет оплачивать топливо и при этом у "
-         "Вас будет на всех рейсах одинаковый зароботок.",
-         {8, 24, 565, 26}, Look::Wrap},
-        {Kind::Label, "Label3", nullptr, "Плата за рейс ($):", {8, 64, 0, 0}},
-        {Kind::Field, SV(Edit1), nullptr, "2000", {104, 64, 121, 19}},
-        {Kind::Button, SV(Button4), nullptr, "Новый рейс", {96, 88, 113, 25}, Look::Disabled},
-        {Kind::Button, SV(Button1), nullptr, "Наняться", {216, 88, 113, 25}},
-        {Kind::Button, SV(Button2), nullptr, "Уволиться", {336, 88, 113, 25}, Look::Disabled},
-        {Kind::Button, SV(Button3), nullptr, "Закрыть", {456, 88, 113, 25}},
-    });
+    buildControls(
+        this,
+        {
+            {Kind::Strip, SV(Label1), nullptr, "Работа", {}},
+            {Kind::Label,
+             SV(Label2),
+             nullptr,
+             "Если Вы поступите на работу в авиакомпанию, то тогда авиакомпания будет оплачивать топливо и при этом у "
+             "Вас будет на всех рейсах одинаковый зароботок.",
+             {8, 24, 565, 26},
+             Look::Wrap},
+            {Kind::Label, "Label3", nullptr, "Плата за рейс ($):", {8, 64, 0, 0}},
+            {Kind::Field, SV(Edit1), nullptr, "2000", {104, 64, 121, 19}},
+            {Kind::Button, SV(Button4), nullptr, "Новый рейс", {96, 88, 113, 25}, Look::Disabled},
+            {Kind::Button, SV(Button1), nullptr, "Наняться", {216, 88, 113, 25}},
+            {Kind::Button, SV(Button2), nullptr, "Уволиться", {336, 88, 113, 25}, Look::Disabled},
+            {Kind::Button, SV(Button3), nullptr, "Закрыть", {456, 88, 113, 25}},
+        });
     onClick<TForm11>(Button1, &TForm11::Button1Click);
     onClick<TForm11>(Button2, &TForm11::Button2Click);
     onClick<TForm11>(Button3, &TForm11::Button3Click);

@@ -13,23 +13,23 @@
 namespace {
 enum class Need {
     AnyAircraft,
-    Il86,      // only the "Ил-86" may fly it
-    NotTu154,  // any model but the "Ту-154"
+    Il86,     // only the "Ил-86" may fly it
+    NotTu154, // any model but the "Ту-154"
 };
 
 // A route of the board: what its group shows and what accepting it writes. Texts are written character for
 // character; the board's own fields are never read back.
 struct Route
 {
-    int page;   // 0 domestic, 1 international
-    int column; // 0 left, 1 right
-    int row;    // 0 top .. 2 bottom
-    const char *flight;      // group caption
+    int page;           // 0 domestic, 1 international
+    int column;         // 0 left, 1 right
+    int row;            // 0 top .. 2 bottom
+    const char *flight; // group caption
     const char *shownDestination;
     const char *destination; // written to the hub
     const char *distance;    // km
     const char *passengers;
-    const char *pay;         // dollars
+    const char *pay; // dollars
     const char *stopover;
     const char *stopoverDistance; // km from the departure
     Need need;
@@ -47,10 +47,10 @@ const Route kRoutes[] = {
      Need::Il86, &TForm8::Button4, &TForm8::Button4Click},
     {0, 1, 0, "Рейс №342", "Екатеринбург (Кольцово)", "Екатеринбург (Кольцово)", "1500", "100", "5000", "Kurgan",
      "1000", Need::AnyAircraft, &TForm8::Button5, &TForm8::Button5Click},
-    {0, 1, 1, "Рейс №184", "Санкт-Петербург (Пулково)", "Санкт-Петербург (Пулково)", "3600", "270", "30000",
-     "Vologda", "2900", Need::Il86, &TForm8::Button6, &TForm8::Button6Click},
-    {0, 1, 2, "Рейс №223", "Владивосток (Кневичи)", "Владивосток (Кневичи)", "4000", "200", "25000", "Irkutsk",
-     "3000", Need::NotTu154, &TForm8::Button7, &TForm8::Button7Click},
+    {0, 1, 1, "Рейс №184", "Санкт-Петербург (Пулково)", "Санкт-Петербург (Пулково)", "3600", "270", "30000", "Vologda",
+     "2900", Need::Il86, &TForm8::Button6, &TForm8::Button6Click},
+    {0, 1, 2, "Рейс №223", "Владивосток (Кневичи)", "Владивосток (Кневичи)", "4000", "200", "25000", "Irkutsk", "3000",
+     Need::NotTu154, &TForm8::Button7, &TForm8::Button7Click},
     {1, 0, 0, "Рейс №2378", "Astana (Kazahstan)", "Astana (Kazahstan)", "1100", "100", "6000", "Barnaul", "300",
      Need::AnyAircraft, &TForm8::Button8, &TForm8::Button8Click},
     {1, 0, 1, "Рейс №3154", "Kiev (Ukraine)", "Kiev (Ukraine)", "3600", "130", "12000", "Voroneg", "3000",
@@ -58,12 +58,12 @@ const Route kRoutes[] = {
     // The board spells this destination with a hyphen; the route itself has none.
     {1, 0, 2, "Рейс №3317", "Tel-Aviv (Israel)", "Tel Aviv (Israel)", "3700", "150", "17000", "Rostov", "2500",
      Need::AnyAircraft, &TForm8::Button10, &TForm8::Button10Click},
-    {1, 1, 0, "Рейс №3587", "Paris (France)", "Paris (France)", "7000", "200", "25000", "Riga", "4000",
-     Need::NotTu154, &TForm8::Button11, &TForm8::Button11Click},
+    {1, 1, 0, "Рейс №3587", "Paris (France)", "Paris (France)", "7000", "200", "25000", "Riga", "4000", Need::NotTu154,
+     &TForm8::Button11, &TForm8::Button11Click},
     {1, 1, 1, "Рейс №1139", "Frankfurt (Germany)", "Frankfurt (Germany)", "6000", "270", "27000", "Minsk", "4100",
      Need::Il86, &TForm8::Button12, &TForm8::Button12Click},
-    {1, 1, 2, "Рейс №1528", "New-York (USA)", "New-York (USA)", "15000", "350", "100000", "London", "7500",
-     Need::Il86, &TForm8::Button13, &TForm8::Button13Click},
+    {1, 1, 2, "Рейс №1528", "New-York (USA)", "New-York (USA)", "15000", "350", "100000", "London", "7500", Need::Il86,
+     &TForm8::Button13, &TForm8::Button13Click},
 };
 
 QByteArray designerName(const char *kind, int number)
@@ -77,12 +77,12 @@ TForm8::TForm8(Screens &screens)
     , s(screens)
 {
     buildControls(this, {
-        {Kind::Strip, SV(Label1), nullptr, "Выбор маршрута", {}},
-        {Kind::Pages, SV(PageControl1), nullptr, QString(), {0, 16, 633, 489}},
-        {Kind::Page, SV(TabSheet1), "PageControl1", "Внутренние рейсы", {}},
-        {Kind::Page, SV(TabSheet2), "PageControl1", "Международные рейсы", {}},
-        {Kind::Button, SV(Button1), nullptr, "Закрыть", {640, 472, 75, 25}},
-    });
+                            {Kind::Strip, SV(Label1), nullptr, "Выбор маршрута", {}},
+                            {Kind::Pages, SV(PageControl1), nullptr, QString(), {0, 16, 633, 489}},
+                            {Kind::Page, SV(TabSheet1), "PageControl1", "Внутренние рейсы", {}},
+                            {Kind::Page, SV(TabSheet2), "PageControl1", "Международные рейсы", {}},
+                            {Kind::Button, SV(Button1), nullptr, "Закрыть", {640, 472, 75, 25}},
+                        });
     onClick<TForm8>(Button1, &TForm8::Button1Click);
 
     // The route groups: GroupBoxN with the labels Label(4N-2)..Label(4N+1) and the fields Edit(4N-3)..Edit(4N).
@@ -97,18 +97,19 @@ TForm8::TForm8(Screens &screens)
         }
         const QByteArray button = designerName("Button", n + 1);
         const char *g = group.constData();
-        buildControls(r.page == 0 ? TabSheet1 : TabSheet2, {
-            {Kind::Group, g, nullptr, r.flight, {r.column * 312, 4 + r.row * 152, 305, 145}},
-            {Kind::Label, labels[0].constData(), g, "Аэропорт:", {8, 16, 0, 0}},
-            {Kind::Label, labels[1].constData(), g, "Дальность (км):", {8, 40, 0, 0}},
-            {Kind::Label, labels[2].constData(), g, "Пассажиры (чел.):", {8, 64, 0, 0}},
-            {Kind::Label, labels[3].constData(), g, "Зароботок:", {8, 88, 0, 0}},
-            {Kind::Field, edits[0].constData(), g, r.shownDestination, {112, 16, 185, 19}},
-            {Kind::Field, edits[1].constData(), g, r.distance, {112, 40, 185, 19}},
-            {Kind::Field, edits[2].constData(), g, r.passengers, {112, 64, 185, 19}},
-            {Kind::Field, edits[3].constData(), g, r.pay, {112, 86, 185, 19}},
-            {Kind::Button, Slot(this->*r.button, button.constData()), g, "Принимаю", {224, 112, 75, 25}},
-        });
+        buildControls(r.page == 0 ? TabSheet1 : TabSheet2,
+                      {
+                          {Kind::Group, g, nullptr, r.flight, {r.column * 312, 4 + r.row * 152, 305, 145}},
+                          {Kind::Label, labels[0].constData(), g, "Аэропорт:", {8, 16, 0, 0}},
+                          {Kind::Label, labels[1].constData(), g, "Дальность (км):", {8, 40, 0, 0}},
+                          {Kind::Label, labels[2].constData(), g, "Пассажиры (чел.):", {8, 64, 0, 0}},
+                          {Kind::Label, labels[3].constData(), g, "Зароботок:", {8, 88, 0, 0}},
+                          {Kind::Field, edits[0].constData(), g, r.shownDestination, {112, 16, 185, 19}},
+                          {Kind::Field, edits[1].constData(), g, r.distance, {112, 40, 185, 19}},
+                          {Kind::Field, edits[2].constData(), g, r.passengers, {112, 64, 185, 19}},
+                          {Kind::Field, edits[3].constData(), g, r.pay, {112, 86, 185, 19}},
+                          {Kind::Button, Slot(this->*r.button, button.constData()), g, "Принимаю", {224, 112, 75, 25}},
+                      });
         connect(this->*r.button, &QAbstractButton::clicked, this,
                 [this, handler = r.handler] { guard([this, handler] { (this->*handler)(); }); });
     }
@@ -119,18 +120,54 @@ void TForm8::Button1Click()
     requestClose();
 }
 
-void TForm8::Button2Click() { acceptRoute(&TForm8::Button2Click); }
-void TForm8::Button3Click() { acceptRoute(&TForm8::Button3Click); }
-void TForm8::Button4Click() { acceptRoute(&TForm8::Button4Click); }
-void TForm8::Button5Click() { acceptRoute(&TForm8::Button5Click); }
-void TForm8::Button6Click() { acceptRoute(&TForm8::Button6Click); }
-void TForm8::Button7Click() { acceptRoute(&TForm8::Button7Click); }
-void TForm8::Button8Click() { acceptRoute(&TForm8::Button8Click); }
-void TForm8::Button9Click() { acceptRoute(&TForm8::Button9Click); }
-void TForm8::Button10Click() { acceptRoute(&TForm8::Button10Click); }
-void TForm8::Button11Click() { acceptRoute(&TForm8::Button11Click); }
-void TForm8::Button12Click() { acceptRoute(&TForm8::Button12Click); }
-void TForm8::Button13Click() { acceptRoute(&TForm8::Button13Click); }
+void TForm8::Button2Click()
+{
+    acceptRoute(&TForm8::Button2Click);
+}
+void TForm8::Button3Click()
+{
+    acceptRoute(&TForm8::Button3Click);
+}
+void TForm8::Button4Click()
+{
+    acceptRoute(&TForm8::Button4Click);
+}
+void TForm8::Button5Click()
+{
+    acceptRoute(&TForm8::Button5Click);
+}
+void TForm8::Button6Click()
+{
+    acceptRoute(&TForm8::Button6Click);
+}
+void TForm8::Button7Click()
+{
+    acceptRoute(&TForm8::Button7Click);
+}
+void TForm8::Button8Click()
+{
+    acceptRoute(&TForm8::Button8Click);
+}
+void TForm8::Button9Click()
+{
+    acceptRoute(&TForm8::Button9Click);
+}
+void TForm8::Button10Click()
+{
+    acceptRoute(&TForm8::Button10Click);
+}
+void TForm8::Button11Click()
+{
+    acceptRoute(&TForm8::Button11Click);
+}
+void TForm8::Button12Click()
+{
+    acceptRoute(&TForm8::Button12Click);
+}
+void TForm8::Button13Click()
+{
+    acceptRoute(&TForm8::Button13Click);
+}
 
 // The requirement compares the hub's model text exactly with a model name; it never looks at the seats.
 // A refused route writes nothing, so the previous route and stopover stay.
@@ -142,8 +179,8 @@ void TForm8::acceptRoute(void (TForm8::*handler)())
             route = &r;
     Q_ASSERT(route);
     const QString model = s.Form6->Edit5->text();
-    const bool refused = (route->need == Need::Il86 && model != QStringLiteral("Ил-86"))
-                         || (route->need == Need::NotTu154 && model == QStringLiteral("Ту-154"));
+    const bool refused = (route->need == Need::Il86 && model != QStringLiteral("Ил-86")) ||
+                         (route->need == Need::NotTu154 && model == QStringLiteral("Ту-154"));
     if (refused) {
         ui().information(this, QStringLiteral("Самолет не удовлетворяет требованиям!"));
         return;

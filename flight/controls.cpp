@@ -1,4 +1,5 @@
 // The pilot's commands on the flight screen.
+#include "toolkit/controls.h"
 #include "altitudedialog.h"
 #include "career/fuelpurchase.h"
 #include "career/job.h"
@@ -6,7 +7,6 @@
 #include "shell/hub.h"
 #include "shell/screens.h"
 #include "speeddialog.h"
-#include "toolkit/controls.h"
 #include "toolkit/fields.h"
 
 namespace {

@@ -20,19 +20,20 @@ QString link()
 void TForm1::Button4Click()
 {
     const QString separator(75, QLatin1Char('-'));
-    memoSetLines(Memo1, {
-        QStringLiteral("Аэропорт назначения: ") + Edit2->text(),
-        separator,
-        QStringLiteral("Расстояние до пункта назначения: ") + txtOst->text(),
-        QStringLiteral("Топливо: ") + txtTopl->text(),
-        QStringLiteral("Высота: ") + txtHeight->text(),
-        QStringLiteral("Скорость: ") + txtSpeed->text(),
-        separator,
-        QStringLiteral("Время в полете: ") + txtTime->text() + QStringLiteral(" минут"),
-        separator,
-        QStringLiteral(" "),
-        QString(40, QLatin1Char(' ')) + QStringLiteral("Бортовая система самолета ") + Edit3->text(),
-    });
+    memoSetLines(Memo1,
+                 {
+                     QStringLiteral("Аэропорт назначения: ") + Edit2->text(),
+                     separator,
+                     QStringLiteral("Расстояние до пункта назначения: ") + txtOst->text(),
+                     QStringLiteral("Топливо: ") + txtTopl->text(),
+                     QStringLiteral("Высота: ") + txtHeight->text(),
+                     QStringLiteral("Скорость: ") + txtSpeed->text(),
+                     separator,
+                     QStringLiteral("Время в полете: ") + txtTime->text() + QStringLiteral(" минут"),
+                     separator,
+                     QStringLiteral(" "),
+                     QString(40, QLatin1Char(' ')) + QStringLiteral("Бортовая система самолета ") + Edit3->text(),
+                 });
 }
 
 void TForm1::drawRouteMap()

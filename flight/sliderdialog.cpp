@@ -11,12 +11,12 @@ SliderDialog::SliderDialog(Screens &screens, const Layout &layout)
     , s(screens)
 {
     buildControls(this, {
-        {Kind::Strip, SV(Label2), nullptr, layout.strip, {}},
-        {Kind::Label, SV(Label1), nullptr, layout.label, {8, 24, 0, 0}},
-        {Kind::Edit, SV(Edit1), nullptr, QString(), {layout.editLeft, 24, layout.editWidth, 19}},
-        {Kind::Button, SV(Button2), nullptr, "Cancel", {112, 48, 75, 25}},
-        {Kind::Button, SV(Button1), nullptr, "OK", {192, 48, 75, 25}},
-    });
+                            {Kind::Strip, SV(Label2), nullptr, layout.strip, {}},
+                            {Kind::Label, SV(Label1), nullptr, layout.label, {8, 24, 0, 0}},
+                            {Kind::Edit, SV(Edit1), nullptr, QString(), {layout.editLeft, 24, layout.editWidth, 19}},
+                            {Kind::Button, SV(Button2), nullptr, "Cancel", {112, 48, 75, 25}},
+                            {Kind::Button, SV(Button1), nullptr, "OK", {192, 48, 75, 25}},
+                        });
     setTabOrder(Edit1, Button1);
     setTabOrder(Button1, Button2);
     onClick<SliderDialog>(Button1, &SliderDialog::Button1Click);

@@ -4,10 +4,9 @@
 #include "shell/screens.h"
 
 TForm4::TForm4(Screens &screens)
-    : SliderDialog(screens, {"Form4", QStringLiteral("Управление скоростью"), QStringLiteral("Управление скорстью"), 271, 79,
-                             QStringLiteral("Скорость (км/ч):"), 96, 169})
-{
-}
+    : SliderDialog(screens, {"Form4", QStringLiteral("Управление скоростью"), QStringLiteral("Управление скорстью"),
+                             271, 79, QStringLiteral("Скорость (км/ч):"), 96, 169})
+{}
 
 QSlider *TForm4::slider() const
 {

@@ -9,8 +9,7 @@
 #include <cstdlib>
 #include <optional>
 
-namespace
-{
+namespace {
 void check(bool condition, const char *what, const QString &text)
 {
     if (!condition) {
@@ -19,7 +18,8 @@ void check(bool condition, const char *what, const QString &text)
     }
 }
 
-struct Expected {
+struct Expected
+{
     qint32 value;
     QString decimalForm; // the canonical decimal text, for decimal input only
 };

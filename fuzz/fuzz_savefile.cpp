@@ -7,8 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace
-{
+namespace {
 void check(bool condition, const char *what)
 {
     if (!condition) {

@@ -34,7 +34,8 @@ qint32 parseIntText(const QString &text)
     if (first == QLatin1Char('$') || first == QLatin1Char('x') || first == QLatin1Char('X')) {
         base = 16;
         ++i;
-    } else if (first == QLatin1Char('0') && i + 1 < n && (text[i + 1] == QLatin1Char('x') || text[i + 1] == QLatin1Char('X'))) {
+    } else if (first == QLatin1Char('0') && i + 1 < n &&
+               (text[i + 1] == QLatin1Char('x') || text[i + 1] == QLatin1Char('X'))) {
         base = 16;
         i += 2;
     } else if (first == QLatin1Char('+') || first == QLatin1Char('-')) {

@@ -18,9 +18,21 @@ qint32 parseIntText(const QString &text);
 QString intText(qint32 value);
 
 // 32-bit two's complement arithmetic that wraps without notice (computed unsigned, so C++ never overflows).
-constexpr qint32 wrapAdd(qint32 a, qint32 b) { return qint32(quint32(a) + quint32(b)); }
-constexpr qint32 wrapSub(qint32 a, qint32 b) { return qint32(quint32(a) - quint32(b)); }
-constexpr qint32 wrapMul(qint32 a, qint32 b) { return qint32(quint32(a) * quint32(b)); }
+constexpr qint32 wrapAdd(qint32 a, qint32 b)
+{
+    return qint32(quint32(a) + quint32(b));
+}
+constexpr qint32 wrapSub(qint32 a, qint32 b)
+{
+    return qint32(quint32(a) - quint32(b));
+}
+constexpr qint32 wrapMul(qint32 a, qint32 b)
+{
+    return qint32(quint32(a) * quint32(b));
+}
 
 // Remainder of a truncating division (the sign of the dividend); never traps, also for INT_MIN % -1.
-constexpr qint32 truncMod(qint32 a, qint32 b) { return b == -1 ? 0 : a % b; }
+constexpr qint32 truncMod(qint32 a, qint32 b)
+{
+    return b == -1 ? 0 : a % b;
+}

@@ -4,8 +4,7 @@
 
 #include <QByteArrayView>
 
-namespace
-{
+namespace {
 constexpr qsizetype bytesPerLine = 45;  // gives 60 base64 characters
 constexpr qsizetype maxLineBytes = 200; // the most the decoder takes in for one line
 

@@ -108,7 +108,8 @@ bool writeAll(int fd, const QByteArray &bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t written = retried([&] { return ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), done); });
+        const ssize_t written =
+            retried([&] { return ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), done); });
         if (written <= 0)
             return false;
         done += written;
@@ -223,8 +224,14 @@ public:
             ::close(fd);
     }
 
-    bool isOpen() const { return fd >= 0; }
-    int handle() const { return fd; }
+    bool isOpen() const
+    {
+        return fd >= 0;
+    }
+    int handle() const
+    {
+        return fd;
+    }
 
     // Makes the names just given in the folder last through a power cut: until the folder is synced, a new name
     // lives in memory only. A file system that cannot sync a folder (some network and FUSE file systems) is no
@@ -272,8 +279,8 @@ public:
 private:
     void removeIfAbandoned(const char *name) const
     {
-        const int file = retried(
-            [&] { return ::openat(fd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
+        const int file =
+            retried([&] { return ::openat(fd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
         if (file < 0)
             return;
         struct stat held = {};
@@ -327,8 +334,8 @@ int makeNamedFile(const SaveFolder &folder, QByteArray &name, mode_t permissions
 int makeUnnamedFile(const SaveFolder &folder, mode_t permissions)
 {
 #ifdef O_TMPFILE
-    const int fd = retried(
-        [&] { return ::openat(folder.handle(), ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, permissions); });
+    const int fd =
+        retried([&] { return ::openat(folder.handle(), ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, permissions); });
     if (fd >= 0)
         ::flock(fd, LOCK_EX); // nothing else can hold it yet
     return fd;
@@ -368,14 +375,13 @@ Replacement replaceThroughNewFile(const SaveFolder &folder, const SaveTarget &ta
     const mode_t permissions = target.exists ? 0600 : 0666;
     const int fd = unnamed ? makeUnnamedFile(folder, permissions) : makeNamedFile(folder, name, permissions);
     if (fd < 0)
-        return notAllowed(errno) ? Replacement::InPlace
-                                 : unnamed ? Replacement::CannotName : Replacement::Failed;
+        return notAllowed(errno) ? Replacement::InPlace : unnamed ? Replacement::CannotName : Replacement::Failed;
     bool named = !unnamed;
     bool renamed = false;
     Replacement outcome = Replacement::Failed;
     struct stat made = {};
-    if (target.exists && (::fstat(fd, &made) != 0 || made.st_uid != target.seen.st_uid ||
-                          made.st_gid != target.seen.st_gid)) {
+    if (target.exists &&
+        (::fstat(fd, &made) != 0 || made.st_uid != target.seen.st_uid || made.st_gid != target.seen.st_gid)) {
         outcome = Replacement::InPlace;
     } else if (target.exists) {
         ::fchmod(fd, target.seen.st_mode & 07777); // a file system that keeps no permissions refuses: no failure
@@ -384,10 +390,10 @@ Replacement replaceThroughNewFile(const SaveFolder &folder, const SaveTarget &ta
         if (!named && !(named = nameUnnamedFile(folder, fd, name)))
             outcome = notAllowed(errno) ? Replacement::InPlace : Replacement::CannotName;
         if (named) {
-            renamed = retried([&] {
-                          return ::renameat(folder.handle(), name.constData(), folder.handle(),
-                                            target.leaf().constData());
-                      }) == 0;
+            renamed =
+                retried([&] {
+                    return ::renameat(folder.handle(), name.constData(), folder.handle(), target.leaf().constData());
+                }) == 0;
             if (renamed)
                 outcome = folder.syncNames(fd) ? Replacement::Done : Replacement::Failed;
             else if (notAllowed(errno))
@@ -406,8 +412,7 @@ bool readAll(int fd, QByteArray &contents, qsizetype size)
     contents.resize(size);
     qsizetype got = 0;
     while (got < size) {
-        const ssize_t piece =
-            retried([&] { return ::pread(fd, contents.data() + got, size_t(size - got), got); });
+        const ssize_t piece = retried([&] { return ::pread(fd, contents.data() + got, size_t(size - got), got); });
         if (piece <= 0)
             return false;
         got += piece;
@@ -421,9 +426,8 @@ bool readAll(int fd, QByteArray &contents, qsizetype size)
 // they fit the space the file already holds.
 bool writeInPlace(const SaveTarget &target, const QByteArray &bytes)
 {
-    const int fd = retried([&] {
-        return ::open(target.path.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    });
+    const int fd = retried(
+        [&] { return ::open(target.path.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
     if (fd < 0)
         return false;
     const auto closeFile = qScopeGuard([fd] { ::close(fd); });
@@ -433,8 +437,7 @@ bool writeInPlace(const SaveTarget &target, const QByteArray &bytes)
         seen.st_size > savedGameBound || !readAll(fd, old, qsizetype(seen.st_size)))
         return false;
     if (writeAll(fd, bytes) &&
-        (bytes.size() >= old.size() || retried([&] { return ::ftruncate(fd, bytes.size()); }) == 0) &&
-        syncToDisk(fd))
+        (bytes.size() >= old.size() || retried([&] { return ::ftruncate(fd, bytes.size()); }) == 0) && syncToDisk(fd))
         return true;
     const int error = errno;
     writeAll(fd, old);

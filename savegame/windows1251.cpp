@@ -2,8 +2,7 @@
 
 #include <array>
 
-namespace
-{
+namespace {
 // Characters of the bytes 0x80..0xFF.
 // clang-format off
 constexpr std::array<char16_t, 128> upperHalf = {

@@ -19,20 +19,20 @@ public:
     explicit TForm6(Screens &screens);
 
     // Career values
-    QLineEdit *Edit1;  // home airport, the departure of every flight
-    QLineEdit *Edit2;  // passengers carried in the whole career
-    QLineEdit *Edit3;  // aircraft name that the flight screen shows
-    QLineEdit *Edit4;  // money, $
-    QLineEdit *Edit10; // route: destination airport
-    QLineEdit *Edit11; // route: distance, km
-    QLineEdit *Edit12; // route: passengers
-    QLineEdit *Edit13; // route: pay for one landing at the destination, $
+    QLineEdit *Edit1;   // home airport, the departure of every flight
+    QLineEdit *Edit2;   // passengers carried in the whole career
+    QLineEdit *Edit3;   // aircraft name that the flight screen shows
+    QLineEdit *Edit4;   // money, $
+    QLineEdit *Edit10;  // route: destination airport
+    QLineEdit *Edit11;  // route: distance, km
+    QLineEdit *Edit12;  // route: passengers
+    QLineEdit *Edit13;  // route: pay for one landing at the destination, $
     PictureBox *Image1; // picture of the owned aircraft
-    QLineEdit *Edit5;  // aircraft model
-    QLineEdit *Edit6;  // seats
-    QLineEdit *Edit7;  // fuel capacity, litres
-    QLineEdit *Edit8;  // fuel consumption, litres per 1000 km (shown only)
-    QLineEdit *Edit9;  // aircraft price, $ (shown only)
+    QLineEdit *Edit5;   // aircraft model
+    QLineEdit *Edit6;   // seats
+    QLineEdit *Edit7;   // fuel capacity, litres
+    QLineEdit *Edit8;   // fuel consumption, litres per 1000 km (shown only)
+    QLineEdit *Edit9;   // aircraft price, $ (shown only)
 
     QLabel *Label1;        // caption strip
     QGroupBox *GroupBox1;  // "Общие данные"

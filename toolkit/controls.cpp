@@ -111,7 +111,10 @@ QPalette colours(Kind kind, unsigned look, const QWidget *control)
                               : (look & Look::StripHighlight) ? QColor()
                                                               : blue);
     case Kind::Label:
-        return controlPalette(control, (look & Look::RedText) ? red : (look & Look::BlueText) ? blue : QColor(),
+        return controlPalette(control,
+                              (look & Look::RedText)    ? red
+                              : (look & Look::BlueText) ? blue
+                                                        : QColor(),
                               QColor());
     case Kind::Field:
     case Kind::Edit:

@@ -2,24 +2,24 @@
 // Screens lay out their controls from one compact table each: kind, designer name (which becomes the widget's
 // objectName and fills the member of that name), enclosing control, caption or initial text, position and size,
 // and a few look flags. Positions are relative to the enclosing control, as in the screens' layout tables.
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QGroupBox>
+#include <QRect>
 #include <QSlider>
 #include <QTabWidget>
-#include <QListWidget>
-#include <QRect>
 #include <functional>
 #include <initializer_list>
 
 enum class Kind {
-    Strip,   // the caption strip across the top, 16 pixels high
-    Label,   // a label; without a size it takes the size of its text
-    Field,   // a flat read-only single-line field
-    Edit,    // a flat editable single-line field
-    Memo,    // a flat read-only multi-line text box
+    Strip, // the caption strip across the top, 16 pixels high
+    Label, // a label; without a size it takes the size of its text
+    Field, // a flat read-only single-line field
+    Edit,  // a flat editable single-line field
+    Memo,  // a flat read-only multi-line text box
     Button,
     Group,   // a group box with its caption
     Slider,  // a vertical slider, its minimum at the top
@@ -34,13 +34,13 @@ enum : unsigned {
     None = 0,
     Hidden = 1u << 0,
     Disabled = 1u << 1,
-    Wrap = 1u << 2,       // word-wrapped label or memo
-    BlackRed = 1u << 3,   // black background, red text
-    BlackAqua = 1u << 4,  // black background, aqua text
-    BlackLime = 1u << 5,  // black background, lime text
+    Wrap = 1u << 2,      // word-wrapped label or memo
+    BlackRed = 1u << 3,  // black background, red text
+    BlackAqua = 1u << 4, // black background, aqua text
+    BlackLime = 1u << 5, // black background, lime text
     RedText = 1u << 6,
     BlueText = 1u << 7,
-    StripRed = 1u << 8,   // caption strip on red instead of blue
+    StripRed = 1u << 8,       // caption strip on red instead of blue
     StripHighlight = 1u << 9, // caption strip on the system highlight colour
     HandCursor = 1u << 10,
 };
@@ -52,7 +52,9 @@ struct Slot
     const char *name;
     std::function<void(QWidget *)> assign;
 
-    Slot(const char *designerName) : name(designerName) {}
+    Slot(const char *designerName)
+        : name(designerName)
+    {}
     template <class T>
     Slot(T *&member, const char *designerName)
         : name(designerName)
@@ -61,8 +63,7 @@ struct Slot
             if (!member)
                 qFatal("control %s is not of its member's kind", designerName);
         })
-    {
-    }
+    {}
 };
 #define SV(member) Slot(member, #member)
 
@@ -72,7 +73,7 @@ struct Control
     Slot slot;
     const char *parent; // nullptr: the screen itself
     QString text;
-    QRect geometry;     // x, y, width, height; a zero size lets a label size itself
+    QRect geometry; // x, y, width, height; a zero size lets a label size itself
     unsigned look = Look::None;
     // Sliders: the range; pictures: unused.
     int minimum = 0;

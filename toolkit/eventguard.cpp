@@ -1,7 +1,7 @@
 #include "eventguard.h"
 
-#include "modalchain.h"
 #include "ground/inttext.h"
+#include "modalchain.h"
 #include "ui.h"
 
 #include <exception>

@@ -76,8 +76,7 @@ QStringList loadGameFonts()
     if (!g_fixedsysLoaded)
         fellBack("Fixedsys", "fonts-wine", "the caption strips", stripFont(QStringLiteral("Skyvorn"), 1.0));
     if (!fontconfigHas("DejaVu Sans Mono"))
-        fellBack("DejaVu Sans Mono", "fonts-dejavu-core", "Cyrillic captions",
-                 stripFont(QStringLiteral("Полет"), 1.0));
+        fellBack("DejaVu Sans Mono", "fonts-dejavu-core", "Cyrillic captions", stripFont(QStringLiteral("Полет"), 1.0));
     return fallbacks;
 }
 

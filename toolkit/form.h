@@ -35,10 +35,10 @@ protected:
     virtual void FormActivate() {}
 
     // Connects a button's click to a handler of this screen through the guard.
-    template <class F, class Handler>
-    void onClick(QAbstractButton *button, Handler handler)
+    template <class F, class Handler> void onClick(QAbstractButton *button, Handler handler)
     {
-        connect(button, &QAbstractButton::clicked, this, [this, handler] { guard([this, handler] { (static_cast<F *>(this)->*handler)(); }); });
+        connect(button, &QAbstractButton::clicked, this,
+                [this, handler] { guard([this, handler] { (static_cast<F *>(this)->*handler)(); }); });
     }
 
     void showEvent(QShowEvent *event) override;

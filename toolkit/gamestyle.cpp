@@ -162,8 +162,7 @@ public:
             QPalette palette = box->palette;
             if (box->textColor.isValid())
                 palette.setColor(QPalette::WindowText, box->textColor);
-            drawItemText(p, caption, alignment, palette, box->state & State_Enabled, box->text,
-                         QPalette::WindowText);
+            drawItemText(p, caption, alignment, palette, box->state & State_Enabled, box->text, QPalette::WindowText);
         }
     }
 };
@@ -190,13 +189,13 @@ QPalette controlPalette(const QWidget *control, const QColor &foreground, const 
     for (int group = 0; group < QPalette::NColorGroups; ++group) {
         const auto g = QPalette::ColorGroup(group);
         if (background.isValid()) {
-            for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window,
-                                             control->backgroundRole()})
+            for (QPalette::ColorRole role :
+                 {QPalette::Base, QPalette::Button, QPalette::Window, control->backgroundRole()})
                 palette.setColor(g, role, background);
         }
         if (foreground.isValid()) {
-            for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text,
-                                             control->foregroundRole()})
+            for (QPalette::ColorRole role :
+                 {QPalette::ButtonText, QPalette::WindowText, QPalette::Text, control->foregroundRole()})
                 palette.setColor(g, role, foreground);
             QColor placeholder = foreground;
             placeholder.setAlpha((foreground.alpha() + 1) / 2);

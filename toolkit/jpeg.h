@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QString>
 
-// Decodes a baseline or progressive JPEG into a Format_RGB32 image (the pixmaps' own layout). Anything that is not a whole, clean
-// JPEG (empty or truncated data, a corrupt body, an image over the size limit) gives a null image.
+// Decodes a baseline or progressive JPEG into a Format_RGB32 image (the pixmaps' own layout). Anything that is not a
+// whole, clean JPEG (empty or truncated data, a corrupt body, an image over the size limit) gives a null image.
 QImage decodeJpeg(const QByteArray &data);
 
 // Reads a Qt resource (":/pictures/tu154.jpg") or a file and decodes it; a null image when it cannot be

@@ -46,7 +46,7 @@ private:
     struct Level
     {
         QPointer<Form> form;
-        int depth = 0;       // event depth at which the screen's loop runs
+        int depth = 0; // event depth at which the screen's loop runs
         bool closePending = false;
     };
     // A screen closed while it is not open modally (never opened, or already hidden): it closes when the event

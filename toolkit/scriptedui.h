@@ -20,7 +20,7 @@ public:
     QList<Box> boxes;
     QStringList mails;
     QList<FileDialogSettings> fileDialogs;
-    QStringList fileAnswers;   // next answers of the file dialogs; empty string = cancelled
+    QStringList fileAnswers; // next answers of the file dialogs; empty string = cancelled
     QList<QPointer<Form>> modalShown;
     int endRequests = 0;
     // Called whenever a box opens or a screen is shown modally, so a test can act at that moment.

@@ -93,12 +93,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
-        QTest::newRow("empty amount") << "amount" << "";
-        QTest::newRow("letters") << "amount" << "abc";
-        QTest::newRow("fraction") << "amount" << "1.5";
-        QTest::newRow("money") << "money" << "25 000";
-        QTest::newRow("fuel") << "fuel" << "x";
-        QTest::newRow("capacity") << "capacity" << "";
+        QTest::newRow("empty amount") << "amount"
+                                      << "";
+        QTest::newRow("letters") << "amount"
+                                 << "abc";
+        QTest::newRow("fraction") << "amount"
+                                  << "1.5";
+        QTest::newRow("money") << "money"
+                               << "25 000";
+        QTest::newRow("fuel") << "fuel"
+                              << "x";
+        QTest::newRow("capacity") << "capacity"
+                                  << "";
     }
     void notANumber()
     {
@@ -106,7 +112,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         GameFixture game;
         TForm9 *dialog = game.s().Form9;
-        QLineEdit *target = field == "amount" ? dialog->Edit1
+        QLineEdit *target = field == "amount"  ? dialog->Edit1
                             : field == "money" ? game.s().Form6->Edit4
                             : field == "fuel"  ? game.s().Form1->txtTopl
                                                : game.s().Form6->Edit7;

@@ -44,15 +44,15 @@ QString state(Screens &s)
 // Destination, distance, passengers, pay; stopover and its distance.
 QStringList routeShown(Screens &s)
 {
-    return {s.Form6->Edit10->text(), s.Form6->Edit11->text(), s.Form6->Edit12->text(), s.Form6->Edit13->text(),
-            s.Form1->txtProm_Airport->text(), s.Form1->txtRast_Prom->text()};
+    return {s.Form6->Edit10->text(), s.Form6->Edit11->text(),          s.Form6->Edit12->text(),
+            s.Form6->Edit13->text(), s.Form1->txtProm_Airport->text(), s.Form1->txtRast_Prom->text()};
 }
 
 QStringList companyRoute(int row, const char *stopover, const char *stopoverDistance)
 {
     const CompanyRoute &r = kCompanyRoutes[row];
-    return {QString::fromUtf8(r.destination), r.distance, r.passengers, "2000", QString::fromUtf8(stopover),
-            stopoverDistance};
+    return {QString::fromUtf8(r.destination), r.distance,      r.passengers, "2000",
+            QString::fromUtf8(stopover),      stopoverDistance};
 }
 
 QStringList companyRoute(int row)
@@ -71,8 +71,9 @@ void land(GameFixture &game)
     game.openFlight();
     game.play();
     game.setEngine(true);
-    setFields(game.s().Form1, {{"txtTopl", "280"}, {"txtHeight", "10"}, {"txtSpeed", "200"}, {"txtOst", "50"},
-                               {"txtStatus", "В воздухе"}});
+    setFields(
+        game.s().Form1,
+        {{"txtTopl", "280"}, {"txtHeight", "10"}, {"txtSpeed", "200"}, {"txtOst", "50"}, {"txtStatus", "В воздухе"}});
     game.tick();
     QCOMPARE(game.ui.boxTexts().constLast(), QStringLiteral("Вы благополучно достигли пункта назначения!"));
     QVERIFY(!game.s().Form1->isVisible());

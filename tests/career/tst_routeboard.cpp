@@ -83,8 +83,8 @@ private Q_SLOTS:
         TForm8 *board = game.s().Form8;
         hub->Edit5->setText(model);
         // A previous route unlike every route of the board, with its stopover already landed at.
-        const QList<QLineEdit *> written = {hub->Edit10, hub->Edit11, hub->Edit12, hub->Edit13,
-                                            flight->txtProm_Airport, flight->txtRast_Prom};
+        const QList<QLineEdit *> written = {
+            hub->Edit10, hub->Edit11, hub->Edit12, hub->Edit13, flight->txtProm_Airport, flight->txtRast_Prom};
         const QStringList previous = {"-", "-", "-", "-", "Нет", "-20"};
         for (int i = 0; i < written.size(); ++i)
             written[i]->setText(previous[i]);

@@ -178,8 +178,13 @@ private Q_SLOTS:
         game.openFlight();
         game.setEngine(true);
         f->Button10->setEnabled(true);
-        setFields(f, {{"txtTopl", "500"}, {"txtOst", "40"}, {"txtHeight", "900"}, {"txtSpeed", "200"},
-                      {"txtPower", "100"}, {"txtStatus", "В воздухе"}, {"txtAirport", "1"}});
+        setFields(f, {{"txtTopl", "500"},
+                      {"txtOst", "40"},
+                      {"txtHeight", "900"},
+                      {"txtSpeed", "200"},
+                      {"txtPower", "100"},
+                      {"txtStatus", "В воздухе"},
+                      {"txtAirport", "1"}});
         f->TrackBar1->setValue(1000);
         QTest::mouseClick(f->Button10, Qt::LeftButton);
         QCOMPARE(f->txtTopl->text(), QStringLiteral("-200"));
@@ -217,8 +222,13 @@ private Q_SLOTS:
         game.openFlight();
         game.play();
         game.setEngine(true);
-        setFields(f, {{"txtTopl", fuel}, {"txtHeight", "3000"}, {"txtSpeed", "300"}, {"txtOst", "800"},
-                      {"txtStatus", "В воздухе"}, {"txtTime", "12"}, {"txtPower", "100"}});
+        setFields(f, {{"txtTopl", fuel},
+                      {"txtHeight", "3000"},
+                      {"txtSpeed", "300"},
+                      {"txtOst", "800"},
+                      {"txtStatus", "В воздухе"},
+                      {"txtTime", "12"},
+                      {"txtPower", "100"}});
         f->TrackBar1->setValue(3000);
         QTest::mouseClick(f->Button6, Qt::LeftButton);
         QCOMPARE(game.s().Form6->Edit4->text(), money);

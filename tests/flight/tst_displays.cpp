@@ -20,10 +20,14 @@ class TestDisplays : public QObject
 private:
     void setScene(GameFixture &game, const QString &stopoverDistance, const QString &stopover, const QString &remaining)
     {
-        setFields(game.s().Form1, {{"Edit1", "Novosibirsk (Russland)"}, {"Edit2", "Frankfurt (Deutchland)"},
-                                   {"Edit3", "Ил-86Л"}, {"txtProm_Airport", stopover},
-                                   {"txtRast_Prom", stopoverDistance}, {"txtOst", remaining},
-                                   {"txtHeight", "9000"}, {"txtSpeed", "850"}});
+        setFields(game.s().Form1, {{"Edit1", "Novosibirsk (Russland)"},
+                                   {"Edit2", "Frankfurt (Deutchland)"},
+                                   {"Edit3", "Ил-86Л"},
+                                   {"txtProm_Airport", stopover},
+                                   {"txtRast_Prom", stopoverDistance},
+                                   {"txtOst", remaining},
+                                   {"txtHeight", "9000"},
+                                   {"txtSpeed", "850"}});
     }
 
 private Q_SLOTS:
@@ -32,23 +36,28 @@ private Q_SLOTS:
     {
         GameFixture game;
         TForm1 *f = game.s().Form1;
-        setFields(f, {{"Edit2", "Frankfurt (Deutchland)"}, {"txtOst", "4300"}, {"txtTopl", "-25"},
-                      {"txtHeight", "9000"}, {"txtSpeed", "850"}, {"txtTime", "0"}, {"Edit3", "Ил-86Л"}});
+        setFields(f, {{"Edit2", "Frankfurt (Deutchland)"},
+                      {"txtOst", "4300"},
+                      {"txtTopl", "-25"},
+                      {"txtHeight", "9000"},
+                      {"txtSpeed", "850"},
+                      {"txtTime", "0"},
+                      {"Edit3", "Ил-86Л"}});
         game.event([f] { f->Button4Click(); });
         const QString separator(75, QLatin1Char('-'));
         QCOMPARE(memoLines(f->Memo1), (QStringList{
-            "Аэропорт назначения: Frankfurt (Deutchland)",
-            separator,
-            "Расстояние до пункта назначения: 4300",
-            "Топливо: -25",
-            "Высота: 9000",
-            "Скорость: 850",
-            separator,
-            "Время в полете: 0 минут",
-            separator,
-            " ",
-            QString(40, QLatin1Char(' ')) + "Бортовая система самолета Ил-86Л",
-        }));
+                                          "Аэропорт назначения: Frankfurt (Deutchland)",
+                                          separator,
+                                          "Расстояние до пункта назначения: 4300",
+                                          "Топливо: -25",
+                                          "Высота: 9000",
+                                          "Скорость: 850",
+                                          separator,
+                                          "Время в полете: 0 минут",
+                                          separator,
+                                          " ",
+                                          QString(40, QLatin1Char(' ')) + "Бортовая система самолета Ил-86Л",
+                                      }));
     }
 
     // Short of the stopover the aircraft sits between departure and stopover with the stopover distance;
@@ -60,17 +69,30 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("lines");
         const QString dest = node("Frankfurt (Deutchland)");
         const QString dep = node("Novosibirsk (Russland)");
-        QTest::newRow("stopover ahead") << "300" << "Omsk"
+        QTest::newRow("stopover ahead")
+            << "300"
+            << "Omsk"
             << QStringList{dest, kLink, kLink, kLink, node("Omsk"), kLink, node("Ил-86Л (300,9000,850)"), kLink, dep};
-        QTest::newRow("S = 1") << "1" << "Omsk"
-            << QStringList{dest, kLink, kLink, kLink, node("Omsk"), kLink, node("Ил-86Л (1,9000,850)"), kLink, dep};
-        QTest::newRow("landed at the stopover, S = 30") << "30" << "Нет"
+        QTest::newRow("S = 1") << "1"
+                               << "Omsk"
+                               << QStringList{
+                                      dest,  kLink, kLink, kLink, node("Omsk"), kLink, node("Ил-86Л (1,9000,850)"),
+                                      kLink, dep};
+        QTest::newRow("landed at the stopover, S = 30")
+            << "30"
+            << "Нет"
             << QStringList{dest, kLink, kLink, kLink, node("Нет"), kLink, node("Ил-86Л (30,9000,850)"), kLink, dep};
-        QTest::newRow("S = 0") << "0" << "Omsk"
-            << QStringList{dest, kLink, node("Ил-86Л (4300,9000,850)"), kLink, node("Omsk"), kLink, kLink, kLink, dep};
-        QTest::newRow("S = -5") << "-5" << "Omsk"
-            << QStringList{dest, kLink, node("Ил-86Л (4300,9000,850)"), kLink, node("Omsk"), kLink, kLink, kLink, dep};
-        QTest::newRow("stopover landed, S = -20") << "-20" << "Нет"
+        QTest::newRow("S = 0") << "0"
+                               << "Omsk" << QStringList{dest,  kLink,        node("Ил-86Л (4300,9000,850)"),
+                                                        kLink, node("Omsk"), kLink,
+                                                        kLink, kLink,        dep};
+        QTest::newRow("S = -5") << "-5"
+                                << "Omsk" << QStringList{dest,  kLink,        node("Ил-86Л (4300,9000,850)"),
+                                                         kLink, node("Omsk"), kLink,
+                                                         kLink, kLink,        dep};
+        QTest::newRow("stopover landed, S = -20")
+            << "-20"
+            << "Нет"
             << QStringList{dest, kLink, node("Ил-86Л (4300,9000,850)"), kLink, node("Нет"), kLink, kLink, kLink, dep};
     }
     void routeMap()
@@ -92,10 +114,16 @@ private Q_SLOTS:
         GameFixture game;
         TForm1 *f = game.s().Form1;
         setScene(game, "300", "Omsk", "4300");
-        game.event([f] { f->drawRouteMap(); f->Button4Click(); });
+        game.event([f] {
+            f->drawRouteMap();
+            f->Button4Click();
+        });
         setScene(game, "-5", "Нет", "3980");
         f->txtTopl->setText(QStringLiteral("-25"));
-        game.event([f] { f->drawRouteMap(); f->Button4Click(); });
+        game.event([f] {
+            f->drawRouteMap();
+            f->Button4Click();
+        });
         QCOMPARE(memoLines(f->Memo2),
                  (QStringList{node("Frankfurt (Deutchland)"), kLink, node("Ил-86Л (3980,9000,850)"), kLink, node("Нет"),
                               kLink, kLink, kLink, node("Novosibirsk (Russland)")}));

@@ -17,8 +17,9 @@ struct Flight
 
 Flight read(TForm1 *f)
 {
-    return {f->txtOst->text(), f->txtRast_Prom->text(), f->txtTopl->text(), f->txtHeight->text(),
-            f->txtSpeed->text(), f->txtPower->text(), f->txtTime->text(), f->txtStatus->text(), f->txtAirport->text()};
+    return {f->txtOst->text(),    f->txtRast_Prom->text(), f->txtTopl->text(),
+            f->txtHeight->text(), f->txtSpeed->text(),     f->txtPower->text(),
+            f->txtTime->text(),   f->txtStatus->text(),    f->txtAirport->text()};
 }
 } // namespace
 
@@ -55,7 +56,8 @@ private Q_SLOTS:
         for (const QStringList &row : expected) {
             game.tick();
             const Flight now = read(f);
-            QCOMPARE((QStringList{now.R, now.P, now.fuel, now.altitude, now.speed, now.power, now.time, now.status}), row);
+            QCOMPARE((QStringList{now.R, now.P, now.fuel, now.altitude, now.speed, now.power, now.time, now.status}),
+                     row);
         }
         QCOMPARE(game.s().stepDistance, 20);
         QCOMPARE(f->txtAirport->text(), QStringLiteral("0"));
@@ -69,8 +71,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("altitude");
         QTest::addColumn<QString>("settledSpeed");
         QTest::addColumn<QString>("settledAltitude");
-        QTest::newRow("from below") << "290" << "2985" << "310" << "3005";
-        QTest::newRow("from above") << "320" << "3020" << "300" << "3000";
+        QTest::newRow("from below") << "290"
+                                    << "2985"
+                                    << "310"
+                                    << "3005";
+        QTest::newRow("from above") << "320"
+                                    << "3020"
+                                    << "300"
+                                    << "3000";
     }
     void settlesAroundTheSliders()
     {
@@ -80,7 +88,10 @@ private Q_SLOTS:
         QFETCH(QString, settledAltitude);
         GameFixture game;
         TForm1 *f = game.s().Form1;
-        airborne(game, {{"txtTopl", "5000"}, {"txtSpeed", speed}, {"txtHeight", altitude}, {"txtStatus", "В воздухе"},
+        airborne(game, {{"txtTopl", "5000"},
+                        {"txtSpeed", speed},
+                        {"txtHeight", altitude},
+                        {"txtStatus", "В воздухе"},
                         {"txtPower", "100"}});
         f->TrackBar1->setValue(3000);
         f->TrackBar2->setValue(300);
@@ -107,7 +118,10 @@ private Q_SLOTS:
         GameFixture game;
         TForm1 *f = game.s().Form1;
         game.s().Form11->Button1->setEnabled(!employed);
-        airborne(game, {{"txtTopl", "280"}, {"txtHeight", "10"}, {"txtSpeed", "200"}, {"txtOst", "50"},
+        airborne(game, {{"txtTopl", "280"},
+                        {"txtHeight", "10"},
+                        {"txtSpeed", "200"},
+                        {"txtOst", "50"},
                         {"txtStatus", "В воздухе"}});
         bool clockStoppedAtBox = false;
         game.ui.onBox = [&](const ScriptedUi::Box &) { clockStoppedAtBox = f->Button5->text() == "Play"; };
@@ -136,8 +150,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("money");
         QTest::addColumn<QString>("pay");
         QTest::addColumn<QString>("named");
-        QTest::newRow("money + pay") << "0" << "100" << "m?" << "p?" << "m?";
-        QTest::newRow("passengers carried + route passengers") << "c?" << "r?" << "25000" << "2000" << "c?";
+        QTest::newRow("money + pay") << "0"
+                                     << "100"
+                                     << "m?"
+                                     << "p?"
+                                     << "m?";
+        QTest::newRow("passengers carried + route passengers") << "c?"
+                                                               << "r?"
+                                                               << "25000"
+                                                               << "2000"
+                                                               << "c?";
     }
     void landingSumsConvertInOrder()
     {
@@ -149,7 +171,10 @@ private Q_SLOTS:
         GameFixture game;
         game.s().Form11->Button1->setEnabled(false); // employed
         setFields(game.s().Form6, {{"Edit2", carried}, {"Edit12", routePassengers}, {"Edit4", money}, {"Edit13", pay}});
-        airborne(game, {{"txtTopl", "280"}, {"txtHeight", "10"}, {"txtSpeed", "200"}, {"txtOst", "50"},
+        airborne(game, {{"txtTopl", "280"},
+                        {"txtHeight", "10"},
+                        {"txtSpeed", "200"},
+                        {"txtOst", "50"},
                         {"txtStatus", "В воздухе"}});
         game.tick();
         QCOMPARE(game.ui.errorTexts(), QStringList{QStringLiteral("'%1' is not a valid integer value.").arg(named)});
@@ -161,8 +186,13 @@ private Q_SLOTS:
     {
         GameFixture game;
         TForm1 *f = game.s().Form1;
-        airborne(game, {{"txtTopl", "280"}, {"txtHeight", "10"}, {"txtSpeed", "200"}, {"txtOst", "50"},
-                        {"txtStatus", "В воздухе"}, {"txtAut", "включен"}, {"txtTime", "7"}});
+        airborne(game, {{"txtTopl", "280"},
+                        {"txtHeight", "10"},
+                        {"txtSpeed", "200"},
+                        {"txtOst", "50"},
+                        {"txtStatus", "В воздухе"},
+                        {"txtAut", "включен"},
+                        {"txtTime", "7"}});
         int timeAtClose = 0;
         int altitudeSliderAtClose = 0;
         QString remainingSeenByTraffic;
@@ -185,7 +215,10 @@ private Q_SLOTS:
     {
         GameFixture game;
         TForm1 *f = game.s().Form1;
-        airborne(game, {{"txtTopl", "280"}, {"txtHeight", "500"}, {"txtSpeed", "200"}, {"txtOst", "50"},
+        airborne(game, {{"txtTopl", "280"},
+                        {"txtHeight", "500"},
+                        {"txtSpeed", "200"},
+                        {"txtOst", "50"},
                         {"txtStatus", "В воздухе"}});
         f->TrackBar1->setValue(500);
         f->TrackBar2->setValue(200);
@@ -219,8 +252,12 @@ private Q_SLOTS:
     {
         GameFixture game;
         TForm1 *f = game.s().Form1;
-        airborne(game, {{"txtTopl", "15"}, {"txtSpeed", "300"}, {"txtHeight", "30"}, {"txtOst", "800"},
-                        {"txtStatus", "В воздухе"}, {"txtPower", "100"}});
+        airborne(game, {{"txtTopl", "15"},
+                        {"txtSpeed", "300"},
+                        {"txtHeight", "30"},
+                        {"txtOst", "800"},
+                        {"txtStatus", "В воздухе"},
+                        {"txtPower", "100"}});
         f->TrackBar1->setValue(30);
         f->TrackBar2->setValue(300);
         game.tick();
@@ -252,10 +289,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("remaining");
         QTest::addColumn<QString>("flag");
         QTest::addColumn<bool>("crash");
-        QTest::newRow("departure airport") << "1700" << "0" << false;
-        QTest::newRow("beyond the route") << "1800" << "0" << false;
-        QTest::newRow("on the route") << "1699" << "1" << true;
-        QTest::newRow("past the destination") << "-70" << "1" << true;
+        QTest::newRow("departure airport") << "1700"
+                                           << "0" << false;
+        QTest::newRow("beyond the route") << "1800"
+                                          << "0" << false;
+        QTest::newRow("on the route") << "1699"
+                                      << "1" << true;
+        QTest::newRow("past the destination") << "-70"
+                                              << "1" << true;
     }
     void engineStopped()
     {
@@ -280,8 +321,13 @@ private Q_SLOTS:
     {
         GameFixture game;
         TForm1 *f = game.s().Form1;
-        airborne(game, {{"txtTopl", "3000"}, {"txtRast_Prom", "50"}, {"txtOst", "1000"}, {"txtHeight", "10"},
-                        {"txtSpeed", "300"}, {"txtStatus", "В воздухе"}, {"txtPower", "100"}});
+        airborne(game, {{"txtTopl", "3000"},
+                        {"txtRast_Prom", "50"},
+                        {"txtOst", "1000"},
+                        {"txtHeight", "10"},
+                        {"txtSpeed", "300"},
+                        {"txtStatus", "В воздухе"},
+                        {"txtPower", "100"}});
         f->TrackBar1->setValue(10);
         f->TrackBar2->setValue(300);
         game.tick();

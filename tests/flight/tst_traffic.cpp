@@ -24,7 +24,10 @@ private Q_SLOTS:
         GameFixture game;
         TForm1 *f = game.s().Form1;
         game.openFlight();
-        setFields(f, {{"txtOst", "1200"}, {"txtOth_Sp", "305"}, {"txtOth_h", "3000"}, {"txtHeight", "2950"},
+        setFields(f, {{"txtOst", "1200"},
+                      {"txtOth_Sp", "305"},
+                      {"txtOth_h", "3000"},
+                      {"txtHeight", "2950"},
                       {"txtRast_Prom", "500"}});
         game.s().stepDistance = 20;
         tickWithDraws(game, 1, 5);
@@ -38,9 +41,9 @@ private Q_SLOTS:
     // by one drawn from the same sequence; then the warning and collision ranges apply to D and the height gap.
     void distanceBounds_data()
     {
-        QTest::addColumn<qint32>("D");          // the neighbour's distance after the step
-        QTest::addColumn<QString>("speed");     // neighbour speed; the drift is 0
-        QTest::addColumn<qint32>("heightGap");  // player's altitude minus the neighbour's
+        QTest::addColumn<qint32>("D");         // the neighbour's distance after the step
+        QTest::addColumn<QString>("speed");    // neighbour speed; the drift is 0
+        QTest::addColumn<qint32>("heightGap"); // player's altitude minus the neighbour's
         QTest::addColumn<bool>("respawned");
         QTest::addColumn<bool>("warning");
         QTest::addColumn<bool>("collision");
@@ -77,9 +80,12 @@ private Q_SLOTS:
         game.s().stepDistance = step;
         const qint32 neighbourHeight = 3000;
         // With the engine stopped the flight step holds the remaining distance and lowers the altitude by 10.
-        setFields(f, {{"txtOst", QString::number(D + step - c)}, {"txtOth_Sp", speed},
-                      {"txtOth_h", QString::number(neighbourHeight)}, {"txtRast", "-100000"},
-                      {"txtRast_Prom", "5000"}, {"txtStatus", "В воздухе"},
+        setFields(f, {{"txtOst", QString::number(D + step - c)},
+                      {"txtOth_Sp", speed},
+                      {"txtOth_h", QString::number(neighbourHeight)},
+                      {"txtRast", "-100000"},
+                      {"txtRast_Prom", "5000"},
+                      {"txtStatus", "В воздухе"},
                       {"txtHeight", QString::number(neighbourHeight + heightGap + 10)}});
         tickWithDraws(game, 1, 11); // drifts of 0
         QCOMPARE(f->txtHeight->text(), QString::number(neighbourHeight + heightGap));
@@ -114,7 +120,10 @@ private Q_SLOTS:
         GameFixture game;
         TForm1 *f = game.s().Form1;
         game.openFlight();
-        setFields(f, {{"txtOst", "1000"}, {"txtOth_Sp", "0"}, {"txtOth_h", "100"}, {"txtRast_Prom", "5000"},
+        setFields(f, {{"txtOst", "1000"},
+                      {"txtOth_Sp", "0"},
+                      {"txtOth_h", "100"},
+                      {"txtRast_Prom", "5000"},
                       {"txtRast", "1000"}});
         game.s().stepDistance = 20;
         tickWithDraws(game, 0, 0);
@@ -129,8 +138,9 @@ private Q_SLOTS:
         GameFixture game;
         TForm1 *f = game.s().Form1;
         game.openFlight();
-        setFields(f, {{"txtOst", "50"}, {"txtOth_Sp", "305"}, {"txtOth_h", "0"}, {"txtRast_Prom", "5000"},
-                      {"txtRast", "50"}});
+        setFields(
+            f,
+            {{"txtOst", "50"}, {"txtOth_Sp", "305"}, {"txtOth_h", "0"}, {"txtRast_Prom", "5000"}, {"txtRast", "50"}});
         game.s().stepDistance = 20;
         tickWithDraws(game, 1, 11);
         QCOMPARE(f->Edit8->text(), QStringLiteral("Коридор занят!"));

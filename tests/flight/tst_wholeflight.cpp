@@ -39,10 +39,10 @@ private Q_SLOTS:
 
         click(hub->Button1); // "Полет"
         QVERIFY(f->isVisible());
-        click(f->Button5);   // "Play"
+        click(f->Button5); // "Play"
         QCOMPARE(f->Button5->text(), QStringLiteral("Pause"));
 
-        click(f->Button3);   // "Заправка"
+        click(f->Button3); // "Заправка"
         QVERIFY(fuel->isVisible());
         fuel->Edit1->setText(QStringLiteral("3000"));
         click(fuel->Button2); // "Купить"
@@ -54,7 +54,7 @@ private Q_SLOTS:
         typeIntoDialog(game.s().Form3, QStringLiteral("100"));
         click(f->Button9);
         typeIntoDialog(game.s().Form4, QStringLiteral("300"));
-        click(f->Button1);    // "Включить"
+        click(f->Button1); // "Включить"
         QCOMPARE(f->txtTopl->text(), QStringLiteral("2975"));
 
         QString fuelAtLanding;

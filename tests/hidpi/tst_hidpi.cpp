@@ -11,8 +11,8 @@
 #include "toolkit/jpeg.h"
 #include "toolkit/pictures.h"
 
-#include <QFile>
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -85,20 +85,22 @@ class TestRatioTwo : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0);
-    }
+    void initTestCase() { QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0); }
 
     void stripTextScales_data()
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("strip");
-        QTest::newRow("hub, Fixedsys at 100 %") << "Form6" << "Label1";
-        QTest::newRow("flight, Fixedsys at 100 %") << "Form1" << "Label37";
-        QTest::newRow("about, Fixedsys at 100 %") << "Form2" << "Label7";
-        QTest::newRow("help, on the highlight colour") << "Form12" << "Label1";
-        QTest::newRow("market, Cyrillic") << "Form7" << "Label1";
+        QTest::newRow("hub, Fixedsys at 100 %") << "Form6"
+                                                << "Label1";
+        QTest::newRow("flight, Fixedsys at 100 %") << "Form1"
+                                                   << "Label37";
+        QTest::newRow("about, Fixedsys at 100 %") << "Form2"
+                                                  << "Label7";
+        QTest::newRow("help, on the highlight colour") << "Form12"
+                                                       << "Label1";
+        QTest::newRow("market, Cyrillic") << "Form7"
+                                          << "Label1";
     }
     // A strip's letters are twice as high and twice as wide as at 100 %: the text keeps the strip's
     // proportions (Fixedsys's one bitmap size would stay 13 pixels high in a strip of 32).
@@ -119,10 +121,11 @@ private Q_SLOTS:
         QVERIFY(atOne.isValid() && atTwo.isValid());
         const double height = double(atTwo.height()) / atOne.height();
         const double width = double(atTwo.width()) / atOne.width();
-        QVERIFY2(height > 1.75 && height < 2.25, qPrintable(QStringLiteral("letters %1 px high, %2 px at 100 %")
-                                                                .arg(atTwo.height()).arg(atOne.height())));
-        QVERIFY2(width > 1.75 && width < 2.25, qPrintable(QStringLiteral("text %1 px wide, %2 px at 100 %")
-                                                              .arg(atTwo.width()).arg(atOne.width())));
+        QVERIFY2(
+            height > 1.75 && height < 2.25,
+            qPrintable(QStringLiteral("letters %1 px high, %2 px at 100 %").arg(atTwo.height()).arg(atOne.height())));
+        QVERIFY2(width > 1.75 && width < 2.25,
+                 qPrintable(QStringLiteral("text %1 px wide, %2 px at 100 %").arg(atTwo.width()).arg(atOne.width())));
         // Still inside the strip, which is 32 device pixels high.
         QVERIFY(atTwo.top() >= 0 && atTwo.bottom() < 32);
     }
@@ -134,13 +137,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("page"); // the market's page that shows the box; -1: not the market
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QSize>("shownSize"); // device pixels of the picture inside the box
-        QTest::newRow("hub") << "Form6" << "Image1" << -1 << ":/pictures/tu154@2x.jpg" << QSize(600, 410);
-        QTest::newRow("market, Ту-154") << "Form7" << "Image1" << 0 << ":/pictures/tu154@2x.jpg" << QSize(600, 410);
-        QTest::newRow("market, Ту-204") << "Form7" << "Image2" << 1 << ":/pictures/tu204@2x.jpg" << QSize(600, 410);
-        QTest::newRow("market, Ил-86") << "Form7" << "Image3" << 2 << ":/pictures/il86@2x.jpg" << QSize(600, 410);
-        QTest::newRow("about") << "Form2" << "Image1" << -1 << ":/pictures/about@2x.jpg" << QSize(812, 556);
-        QTest::newRow("about, banner cut by its box") << "Form2" << "Image2" << -1 << ":/pictures/banner@2x.jpg"
-                                                      << QSize(354, 50);
+        QTest::newRow("hub") << "Form6"
+                             << "Image1" << -1 << ":/pictures/tu154@2x.jpg" << QSize(600, 410);
+        QTest::newRow("market, Ту-154") << "Form7"
+                                        << "Image1" << 0 << ":/pictures/tu154@2x.jpg" << QSize(600, 410);
+        QTest::newRow("market, Ту-204") << "Form7"
+                                        << "Image2" << 1 << ":/pictures/tu204@2x.jpg" << QSize(600, 410);
+        QTest::newRow("market, Ил-86") << "Form7"
+                                       << "Image3" << 2 << ":/pictures/il86@2x.jpg" << QSize(600, 410);
+        QTest::newRow("about") << "Form2"
+                               << "Image1" << -1 << ":/pictures/about@2x.jpg" << QSize(812, 556);
+        QTest::newRow("about, banner cut by its box") << "Form2"
+                                                      << "Image2" << -1 << ":/pictures/banner@2x.jpg" << QSize(354, 50);
     }
     // Each box shows its 2x picture pixel for pixel, in the room of the 1x one.
     void picturesAreTheFineOnes()

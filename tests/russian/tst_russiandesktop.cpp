@@ -77,8 +77,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("saving");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("accept");
-        QTest::newRow("save") << true << "Save File..." << "&Сохранить";
-        QTest::newRow("open") << false << "Open File..." << "&Открыть";
+        QTest::newRow("save") << true << "Save File..."
+                              << "&Сохранить";
+        QTest::newRow("open") << false << "Open File..."
+                              << "&Открыть";
     }
     void fileDialogs()
     {
@@ -127,9 +129,8 @@ private Q_SLOTS:
                 return cut;
             };
             // The folder is read in the background: wait until both entries are listed and laid out.
-            [[maybe_unused]] const bool settled = QTest::qWaitFor([&] {
-                return details->model()->rowCount(details->rootIndex()) == 2 && narrow().isEmpty();
-            });
+            [[maybe_unused]] const bool settled = QTest::qWaitFor(
+                [&] { return details->model()->rowCount(details->rootIndex()) == 2 && narrow().isEmpty(); });
             QCOMPARE(details->model()->rowCount(details->rootIndex()), 2);
             narrowColumns = narrow();
         });

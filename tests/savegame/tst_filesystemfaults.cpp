@@ -549,11 +549,12 @@ private Q_SLOTS:
     {
         Sandbox box;
         GameFixture game;
-        const QStringList abandoned{QStringLiteral(".skyvorn-0123456789az.tmp"), QStringLiteral(".skyvorn-zzzzzzzzzzzz.tmp")};
+        const QStringList abandoned{QStringLiteral(".skyvorn-0123456789az.tmp"),
+                                    QStringLiteral(".skyvorn-zzzzzzzzzzzz.tmp")};
         const QString written = QStringLiteral(".skyvorn-abcdefghijkl.tmp"); // another game is writing it
         const QStringList others{QStringLiteral(".skyvorn-ABCDEFGHIJKL.tmp"), QStringLiteral(".skyvorn-abc.tmp"),
-                                 QStringLiteral(".skyvorn-0123456789az.tmp.bak"), QStringLiteral("skyvorn-0123456789az.tmp"),
-                                 QStringLiteral("notes.txt")};
+                                 QStringLiteral(".skyvorn-0123456789az.tmp.bak"),
+                                 QStringLiteral("skyvorn-0123456789az.tmp"), QStringLiteral("notes.txt")};
         for (const QString &name : abandoned + others + QStringList{written})
             writeFile(box.game(name), "a career");
         const QString folder = QStringLiteral(".skyvorn-aaaaaaaaaaaa.tmp"); // a folder so named is no file of a save

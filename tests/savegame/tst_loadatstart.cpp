@@ -51,7 +51,8 @@ private Q_SLOTS:
             QCOMPARE(hub->Image1->pixmap().cacheKey(), game.s().Form7->Image3->pixmap().cacheKey());
             QCOMPARE(game.ui.boxes.size(), 0);
         } else {
-            QTRY_COMPARE(game.ui.errorTexts(), QStringList{error.contains(QLatin1String("%1")) ? error.arg(path) : error});
+            QTRY_COMPARE(game.ui.errorTexts(),
+                         QStringList{error.contains(QLatin1String("%1")) ? error.arg(path) : error});
             QVERIFY(hubShownUnderBox);
             QCOMPARE(careerOf(hub), markerCareer());
             QCOMPARE(hub->Image1->pixmap().cacheKey(), picture);

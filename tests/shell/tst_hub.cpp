@@ -11,8 +11,8 @@
 #include <QApplication>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QWindow>
 #include <QTest>
+#include <QWindow>
 
 class TestHub : public QObject
 {
@@ -24,19 +24,45 @@ private Q_SLOTS:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
-        const QList<std::pair<const char *, const char *>> hub = {
-            {"Edit1", "Новосибирск (Толмачево)"}, {"Edit2", "0"}, {"Edit3", "Ту-154"}, {"Edit4", "25000"},
-            {"Edit5", "Ту-154"}, {"Edit6", "186"}, {"Edit7", "5000"}, {"Edit8", "1000"}, {"Edit9", "50000"},
-            {"Edit10", "Пермь (Большое Савино)"}, {"Edit11", "1700"}, {"Edit12", "100"}, {"Edit13", "2000"}};
+        const QList<std::pair<const char *, const char *>> hub = {{"Edit1", "Новосибирск (Толмачево)"},
+                                                                  {"Edit2", "0"},
+                                                                  {"Edit3", "Ту-154"},
+                                                                  {"Edit4", "25000"},
+                                                                  {"Edit5", "Ту-154"},
+                                                                  {"Edit6", "186"},
+                                                                  {"Edit7", "5000"},
+                                                                  {"Edit8", "1000"},
+                                                                  {"Edit9", "50000"},
+                                                                  {"Edit10", "Пермь (Большое Савино)"},
+                                                                  {"Edit11", "1700"},
+                                                                  {"Edit12", "100"},
+                                                                  {"Edit13", "2000"}};
         for (const auto &[name, text] : hub)
             QTest::addRow("Form6.%s", name) << "Form6" << name << QString::fromUtf8(text);
-        const QList<std::pair<const char *, const char *>> flight = {
-            {"Edit1", "Novosibirsk (Russland)"}, {"Edit2", "Frankfurt (Deutchland)"}, {"txtRast", "5000"},
-            {"Edit3", "Ил-86Л"}, {"Edit5", "350"}, {"txtRash", "3000"}, {"txtHeight", "0"}, {"txtSpeed", "0"},
-            {"txtTopl", "0"}, {"txtOst", "5000"}, {"txtRast_Prom", "1000"}, {"txtProm_Airport", "Omsk"},
-            {"txtAirport", "0"}, {"txtPower", "0"}, {"txtTime", "0"}, {"txtStatus", "На земле"},
-            {"txtAut", "выключен"}, {"txtOth_h", "500"}, {"txtOth_Sp", "300"}, {"txtOth_Rast", "700"},
-            {"Edit7", "Самолет готов..."}, {"Edit8", "Взлет разрешен"}, {"Edit4", "Edit4"}, {"Edit12", "Edit12"}};
+        const QList<std::pair<const char *, const char *>> flight = {{"Edit1", "Novosibirsk (Russland)"},
+                                                                     {"Edit2", "Frankfurt (Deutchland)"},
+                                                                     {"txtRast", "5000"},
+                                                                     {"Edit3", "Ил-86Л"},
+                                                                     {"Edit5", "350"},
+                                                                     {"txtRash", "3000"},
+                                                                     {"txtHeight", "0"},
+                                                                     {"txtSpeed", "0"},
+                                                                     {"txtTopl", "0"},
+                                                                     {"txtOst", "5000"},
+                                                                     {"txtRast_Prom", "1000"},
+                                                                     {"txtProm_Airport", "Omsk"},
+                                                                     {"txtAirport", "0"},
+                                                                     {"txtPower", "0"},
+                                                                     {"txtTime", "0"},
+                                                                     {"txtStatus", "На земле"},
+                                                                     {"txtAut", "выключен"},
+                                                                     {"txtOth_h", "500"},
+                                                                     {"txtOth_Sp", "300"},
+                                                                     {"txtOth_Rast", "700"},
+                                                                     {"Edit7", "Самолет готов..."},
+                                                                     {"Edit8", "Взлет разрешен"},
+                                                                     {"Edit4", "Edit4"},
+                                                                     {"Edit12", "Edit12"}};
         for (const auto &[name, text] : flight)
             QTest::addRow("Form1.%s", name) << "Form1" << name << QString::fromUtf8(text);
     }

@@ -12,8 +12,7 @@
 
 LiveGame::LiveGame()
     : screens(std::make_unique<Screens>(ui, clock))
-{
-}
+{}
 
 LiveGame::~LiveGame()
 {

@@ -33,8 +33,8 @@ QStringList namedFunctions(int argc, char **argv)
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg.startsWith(QLatin1Char('-'))) {
             // Options that take a value: skip the value too.
-            static const QStringList withValue = {"-o", "-eventdelay", "-keydelay", "-mousedelay", "-maxwarnings",
-                                                  "-platform", "-maxduration"};
+            static const QStringList withValue = {"-o",           "-eventdelay", "-keydelay",   "-mousedelay",
+                                                  "-maxwarnings", "-platform",   "-maxduration"};
             if (withValue.contains(arg))
                 ++i;
             continue;

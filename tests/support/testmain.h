@@ -10,6 +10,6 @@ using TestFactory = std::function<std::unique_ptr<QObject>()>;
 int registerTest(const char *name, TestFactory factory);
 } // namespace testing
 
-#define SKYVORN_TEST(Class)                                                                                  \
-    static const int skyvornTestRegistered_##Class =                                                         \
+#define SKYVORN_TEST(Class)                                                                                            \
+    static const int skyvornTestRegistered_##Class =                                                                   \
         ::testing::registerTest(#Class, [] { return std::unique_ptr<QObject>(new Class); });

@@ -116,10 +116,7 @@ private Q_SLOTS:
     // The game's own controls look the same under every desktop style: a field is white inside a blue-grey
     // line, a group box's line runs 6 pixels down and breaks for its caption, and a display is black to its
     // border.
-    void flatControlsUnderEveryStyle_data()
-    {
-        addDesktopStyleRows();
-    }
+    void flatControlsUnderEveryStyle_data() { addDesktopStyleRows(); }
     void flatControlsUnderEveryStyle()
     {
         QFETCH(QString, style);
@@ -156,10 +153,7 @@ private Q_SLOTS:
     // along it, whatever the desktop's style; the groove is the style's own, pixel for pixel. Measured as the
     // slider's style draws it: the pixels that the thumb changes over the groove alone, at the top, in the
     // middle and at the foot of its travel.
-    void sliderThumb_data()
-    {
-        addDesktopStyleRows();
-    }
+    void sliderThumb_data() { addDesktopStyleRows(); }
     void sliderThumb()
     {
         QFETCH(QString, style);

@@ -23,8 +23,12 @@ const QString kCrashed = QStringLiteral("Самолет разбился!");
 // ground as far as the refuelling button knows, 100 litres on board. The clock runs.
 void readyToLand(TForm1 *f)
 {
-    setFields(f, {{"txtOst", "50"}, {"txtHeight", "10"}, {"txtSpeed", "200"}, {"txtStatus", "На земле"},
-                  {"txtTopl", "100"}, {"txtAirport", "0"}});
+    setFields(f, {{"txtOst", "50"},
+                  {"txtHeight", "10"},
+                  {"txtSpeed", "200"},
+                  {"txtStatus", "На земле"},
+                  {"txtTopl", "100"},
+                  {"txtAirport", "0"}});
     f->Button1->setEnabled(false);
     f->Button2->setEnabled(true);
     LiveGame::click(f->Button5); // "Play"
@@ -57,17 +61,36 @@ private Q_SLOTS:
     // closes, and only then does the flight screen's close reset run (once) and wipe what it wrote.
     void landingUnderAWindowAbove_data()
     {
-        QTest::addColumn<QString>("opener");     // flight screen's button that opens the window
-        QTest::addColumn<QString>("window");     // designer name of the window
-        QTest::addColumn<QString>("badFirst");   // text typed and accepted first, raising an error box
-        QTest::addColumn<QString>("typed");      // the text then accepted
-        QTest::addColumn<QString>("served");     // the flight value the window writes
-        QTest::addColumn<QString>("written");    // what it writes there
+        QTest::addColumn<QString>("opener");   // flight screen's button that opens the window
+        QTest::addColumn<QString>("window");   // designer name of the window
+        QTest::addColumn<QString>("badFirst"); // text typed and accepted first, raising an error box
+        QTest::addColumn<QString>("typed");    // the text then accepted
+        QTest::addColumn<QString>("served");   // the flight value the window writes
+        QTest::addColumn<QString>("written");  // what it writes there
 
-        QTest::newRow("altitude dialog") << "Button8" << "Form3" << "" << "5000" << "TrackBar1" << "5000";
-        QTest::newRow("speed dialog") << "Button9" << "Form4" << "" << "500" << "TrackBar2" << "500";
-        QTest::newRow("fuel purchase") << "Button3" << "Form9" << "" << "1000" << "txtTopl" << "1100";
-        QTest::newRow("error box over the altitude dialog") << "Button8" << "Form3" << "abc" << "5000" << "TrackBar1"
+        QTest::newRow("altitude dialog") << "Button8"
+                                         << "Form3"
+                                         << ""
+                                         << "5000"
+                                         << "TrackBar1"
+                                         << "5000";
+        QTest::newRow("speed dialog") << "Button9"
+                                      << "Form4"
+                                      << ""
+                                      << "500"
+                                      << "TrackBar2"
+                                      << "500";
+        QTest::newRow("fuel purchase") << "Button3"
+                                       << "Form9"
+                                       << ""
+                                       << "1000"
+                                       << "txtTopl"
+                                       << "1100";
+        QTest::newRow("error box over the altitude dialog") << "Button8"
+                                                            << "Form3"
+                                                            << "abc"
+                                                            << "5000"
+                                                            << "TrackBar1"
                                                             << "5000";
     }
     void landingUnderAWindowAbove()

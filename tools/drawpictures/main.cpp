@@ -39,8 +39,8 @@ int main(int argc, char **argv)
     int failures = 0;
     for (const auto &picture : pictures) {
         for (const int scale : {1, 2}) {
-            const QString name = QString::fromLatin1(picture.name) +
-                                 (scale == 1 ? QStringLiteral(".jpg") : QStringLiteral("@2x.jpg"));
+            const QString name =
+                QString::fromLatin1(picture.name) + (scale == 1 ? QStringLiteral(".jpg") : QStringLiteral("@2x.jpg"));
             const QString path = out.filePath(name);
             if (!writeJpeg(picture.paint(scale), path, 90)) {
                 std::fprintf(stderr, "drawpictures: cannot write %s\n", qPrintable(path));

@@ -45,7 +45,7 @@ bench: deps
 	@cmake --build build-release -j$(JOBS) --target skyvorn_bench
 	@# Start-up is measured on real windows: under Xvfb when there is no display.
 	@if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null; then \
-	  xvfb-run -a -s '-screen 0 1280x1024x24' ./build-release/bench/skyvorn_bench; \
+	  xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' ./build-release/bench/skyvorn_bench; \
 	else ./build-release/bench/skyvorn_bench; fi
 
 # The Debian package: only the game and its compressed pages are built; CPack's report is kept in cpack.log

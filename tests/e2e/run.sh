@@ -11,10 +11,12 @@ scenarios=("$@")
 mkdir -p "$artifacts"
 here=$(cd "$(dirname "$0")" && pwd)
 failed=()
+# -noreset: the X server stays as it is when its last client leaves. Otherwise it resets between two starts of the
+# game in one scenario, and a game that connects during the reset finds no display.
 for s in "${scenarios[@]}"; do
   start=$SECONDS
   echo "== $s"
-  if xvfb-run -a -s '-screen 0 1280x1024x24' bash "$here/$s.sh" "$binary" "$artifacts"; then
+  if xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' bash "$here/$s.sh" "$binary" "$artifacts"; then
     echo "== $s: passed in $((SECONDS - start)) s"
   else
     echo "== $s: FAILED after $((SECONDS - start)) s"

@@ -25,18 +25,19 @@ namespace {
 // Runs look() on the first modal window to open, once it is open, then closes that window.
 void onModal(std::function<void(QWidget *)> look)
 {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [poll, look] {
+    auto *poll = new QTimer(qApp); // gone once it has found the window, or with the application
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, look] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal) {
-            QTimer::singleShot(10, *poll);
+        if (!modal)
             return;
-        }
+        poll->stop();
+        poll->deleteLater();
         look(modal);
         if (auto *dialog = qobject_cast<QDialog *>(modal))
             dialog->reject();
-    };
-    QTimer::singleShot(0, *poll);
+    });
+    poll->start();
 }
 
 QString labelText(QWidget *dialog, const char *name)
